@@ -1,0 +1,42 @@
+#include "human/human_placement.h"
+
+#include "game/ship_step.h"
+#include "ui/status_display.h"
+
+namespace vorlane {
+namespace {
+
+// After the human's fifth ship the computer places its fleet.
+void HandOverToComputerPlacement(GameState& g, int index) {
+    WindowModel& w = g.Window;
+    g.PlacingPatrolBoat[kHuman] = false;
+    ShowTurn(g);
+    g.AnchorSet[kHuman] = false;
+    g.Side = kComputer;
+    g.PlacingCarrier[kComputer] = true;
+    g.Player1Turn = false;
+    g.Player2Turn = true;
+    g.ComputerTurn = true;
+    w.lbl1.Caption = "AI's Turn";
+    w.lbl2.Caption = "Place Your 'Carrier'.";
+    w.imgWater[index].Picture = Picture::Grid;
+    w.imgWater[g.AnchorIndex].Picture = Picture::Grid;
+    w.tmrAIPlacement.Enabled = true;
+}
+
+}  // namespace
+
+void imgWater_MouseUp(GameState& g, int Index) {
+    if (Index < 0 || Index >= kCells) return;
+    g.Random->Randomize();
+    g.ClickColumn = static_cast<i16>(ColumnOf(Index));
+    g.ClickRow = static_cast<i16>(RowOf(Index));
+    if (!(g.PlacementPhase && g.Player1Turn)) return;
+    g.ShipPictureSlot = 0;
+    g.Side = kHuman;
+    if (RunShipStep(g, kHuman, Index) == ShipStepOutcome::FleetComplete) {
+        HandOverToComputerPlacement(g, Index);
+    }
+}
+
+}  // namespace vorlane

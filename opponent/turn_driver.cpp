@@ -1,0 +1,116 @@
+#include "opponent/turn_driver.h"
+
+#include "game/game_over.h"
+#include "game/sinking.h"
+#include "opponent/levels.h"
+#include "opponent/turn_bound.h"
+#include "ui/reticle.h"
+#include "ui/sound_requests.h"
+#include "ui/status_display.h"
+
+namespace vorlane {
+namespace {
+
+// How the shot step treats TargetMode at a level.
+struct TargetModeRule {
+    bool HitSets;        // a hit sets it True
+    bool MissClears;     // a miss sets it False
+    bool HitCellSets;    // a shot at a hit cell (6) sets it True
+};
+
+TargetModeRule RuleOf(int level) {
+    switch (level) {
+        case 2:
+        case 5:
+        case 6: return {true, true, true};
+        case 3:
+        case 4: return {true, false, false};
+        default: return {false, false, false};
+    }
+}
+
+void HandBackToHuman(GameState& g) {
+    g.Window.lbl1.Caption = "Player 1's Turn";
+    g.Player1Turn = true;
+    g.Player2Turn = false;
+    g.ComputerTurn = false;
+    g.Window.tmrAIAttack.Enabled = false;
+}
+
+bool ComputerMayFire(const GameState& g) {
+    return !g.PlacementPhase && g.BattleOn && g.ComputerTurn;
+}
+
+}  // namespace
+
+void FireAtTarget(GameState& g) {
+    if (ComputerMayFire(g)) ApplyTurnBound(g);
+    g.ClickColumn = static_cast<i16>(ColumnOf(g.TargetIndex));
+    g.ClickRow = static_cast<i16>(RowOf(g.TargetIndex));
+    if (!ComputerMayFire(g)) return;
+    g.Side = kHuman;
+
+    const TargetModeRule rule = RuleOf(g.AILevel);
+    const i16 c = g.Board1(g.ClickRow, g.ClickColumn);
+    if (IsShipCode(c)) {
+        g.Window.imgWater[g.TargetIndex].Picture = Picture::FGHit;
+        --Health(g, ShipOfCode(c))[kHuman];
+        g.Board1.Set(g.ClickRow, g.ClickColumn, code::Hit);
+        if (rule.HitSets) g.TargetMode = true;
+        PlayExplosionSound(g);
+        HandBackToHuman(g);
+    } else if (c == code::Water) {
+        g.Window.imgWater[g.TargetIndex].Picture = Picture::FGMiss;
+        HandBackToHuman(g);
+        g.Board1.Set(g.ClickRow, g.ClickColumn, code::Miss);
+        if (rule.MissClears) g.TargetMode = false;
+    } else if (c == code::Hit) {
+        if (rule.HitCellSets) g.TargetMode = true;
+    }
+    CountShot(g, IsFiredAt(c));
+
+    g.AnchorRow = g.ClickRow;
+    g.AnchorColumn = g.ClickColumn;
+    g.AnchorIndex = g.TargetIndex;
+    if (g.Player1Turn) {
+        g.Window.txtMoved2 += ": 'P2' :: " + g.CellName(g.ClickRow, g.ClickColumn) + " :: :\r\n";
+    }
+    CheckSunkShips(g);
+    ShowTurn(g);
+    CheckGameOver(g);
+}
+
+void TakeComputerShot(GameState& g) {
+    if (!ComputerMayFire(g)) return;
+    g.Random->Randomize();
+    g.WeightsBuiltThisTick = false;
+    if (FiringRoutine fire = FiringRoutineOf(g.AILevel)) fire(g);
+}
+
+void tmrAIAttack_Timer(GameState& g) {
+    g.Random->Randomize();
+    g.Window.Pointer = MousePointer::Hourglass;
+    g.Window.tmrAIAttack.Interval = RandomBelow(*g.Random, 10) + 1;
+    TakeComputerShot(g);
+    g.Window.Pointer = MousePointer::Default;
+    AimReticle(g, g.TargetIndex);
+}
+
+void SelectDifficulty(GameState& g, int n) {
+    OptionButton& button = g.Window.optAI[n - 1];
+    button.Value = true;
+    g.Window.lblP2Area.Caption = "P2 (" + button.Caption + ")";
+    g.AILevel = static_cast<i16>(n);
+    for (int other = 1; other <= kLevelCount; ++other) {
+        if (other != n) g.Window.optAI[other - 1].Value = false;
+    }
+}
+
+void optAI1_Click(GameState& g) { SelectDifficulty(g, 1); }
+void optAI2_Click(GameState& g) { SelectDifficulty(g, 2); }
+void optAI3_Click(GameState& g) { SelectDifficulty(g, 3); }
+void optAI4_Click(GameState& g) { SelectDifficulty(g, 4); }
+void optAI5_Click(GameState& g) { SelectDifficulty(g, 5); }
+void optAI6_Click(GameState& g) { SelectDifficulty(g, 6); }
+
+}  // namespace vorlane

@@ -1,0 +1,26 @@
+// The computer's turn: the attack timer, the level dispatch, the shot step,
+// and the difficulty buttons.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace vorlane {
+
+inline constexpr int kLevelCount = 6;
+
+void tmrAIAttack_Timer(GameState& g);
+void TakeComputerShot(GameState& g);
+// Fires at TargetIndex; how it treats TargetMode depends on the level.
+void FireAtTarget(GameState& g);
+
+// Option buttons "Very Easy" .. "Experimental".
+void optAI1_Click(GameState& g);
+void optAI2_Click(GameState& g);
+void optAI3_Click(GameState& g);
+void optAI4_Click(GameState& g);
+void optAI5_Click(GameState& g);
+void optAI6_Click(GameState& g);
+// The same as the click handler of button n (1 .. 6).
+void SelectDifficulty(GameState& g, int n);
+
+}  // namespace vorlane

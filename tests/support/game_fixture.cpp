@@ -1,0 +1,122 @@
+#include "support/game_fixture.h"
+
+#include <sstream>
+
+namespace vorlane::testing {
+
+float ScriptedRandom::Rnd() {
+    if (queue_.empty()) return gen_.NextUnit();
+    const float v = queue_.front();
+    queue_.pop_front();
+    return v;
+}
+
+void ScriptedRandom::PushBelow(int value, int n) {
+    Push(static_cast<float>((value + 0.5) / n));
+}
+
+void ScriptedRandom::PushRoll(int roll) { Push(static_cast<float>((roll - 0.5) / 1000.0)); }
+
+FleetPlan LeftAlignedFleet() {
+    return {{{0, Heading::Right},
+             {20, Heading::Right},
+             {40, Heading::Right},
+             {60, Heading::Right},
+             {80, Heading::Right}}};
+}
+
+void GameFixture::SetUp() {
+    Form_Load(g);
+    // Very Easy by default, so the computer's shot is one scripted draw.
+    optAI1_Click(g);
+}
+
+int GameFixture::Toward(int index, Heading heading) {
+    switch (heading) {
+        case Heading::Up: return index - 10;
+        case Heading::Down: return index + 10;
+        case Heading::Right: return index + 1;
+        case Heading::Left: return index - 1;
+    }
+    return index;
+}
+
+void GameFixture::PlaceHumanFleet(const FleetPlan& plan) {
+    for (const ShipPlacement& p : plan) {
+        Click1(p.anchor);
+        Click1(Toward(p.anchor, p.heading));
+    }
+    ASSERT_TRUE(g.Window.tmrAIPlacement.Enabled) << "the human's fleet did not stand";
+}
+
+void GameFixture::ComputerAnchorTick(int index) {
+    rnd.PushCell(index);
+    tmrAIPlacement_Timer(g);
+}
+
+void GameFixture::ComputerDirectionTick(int roll) {
+    rnd.PushRoll(roll);
+    tmrAIPlacement_Timer(g);
+}
+
+namespace {
+int RollFor(Heading heading) {
+    switch (heading) {
+        case Heading::Right: return 1;    // index + 1
+        case Heading::Left: return 251;   // index - 1
+        case Heading::Down: return 501;   // index + 10
+        case Heading::Up: return 751;     // index - 10
+    }
+    return 1;
+}
+}  // namespace
+
+void GameFixture::PlaceComputerFleet(const FleetPlan& plan) {
+    for (const ShipPlacement& p : plan) {
+        ComputerAnchorTick(p.anchor);
+        ComputerDirectionTick(RollFor(p.heading));
+    }
+    ASSERT_TRUE(g.BattleOn) << "the computer's fleet did not stand";
+}
+
+void GameFixture::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
+    PlaceHumanFleet(human);
+    PlaceComputerFleet(computer);
+}
+
+void GameFixture::ComputerFiresAt(int index) {
+    rnd.PushBelow(0, 10);  // the timer's next interval
+    rnd.PushCell(index);
+    tmrAIAttack_Timer(g);
+}
+
+void GameFixture::ExchangeShots(int humanCell, int computerCell) {
+    Click2(humanCell);
+    ComputerFiresAt(computerCell);
+}
+
+std::vector<int> GameFixture::CellsWithCode(const IntBoard& board, int code) const {
+    std::vector<int> cells;
+    for (int i = 0; i < kCells; ++i) {
+        if (board(RowOf(i), ColumnOf(i)) == code) cells.push_back(i);
+    }
+    return cells;
+}
+
+std::vector<std::string> GameFixture::LogLines() const {
+    std::vector<std::string> lines;
+    const std::string& log = g.Window.txtMoved2;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        const std::size_t end = log.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(log.substr(start));
+            break;
+        }
+        lines.push_back(log.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace vorlane::testing

@@ -1,0 +1,124 @@
+#include "ui/window_model.h"
+
+namespace vorlane {
+namespace {
+
+constexpr std::array<const char*, kPictureFileCount> kFiles = {
+    "Grid.gif",         "Grid2.gif",       "Smoke.gif",     "FGHit.gif",
+    "FGMiss.gif",       "BGWater.gif",     "BGWater2.gif",  "HCarrier.gif",
+    "HVorlane.gif",     "HSubmarine.gif",  "HDestroyer.gif", "HPatrol Boat.gif",
+    "VCarrier.gif",     "VVorlane.gif",    "VSubmarine.gif", "VDestroyer.gif",
+    "VPatrol Boat.gif"};
+
+Label MakeLabel(const char* caption, Colour back, Colour fore) { return {caption, back, fore}; }
+
+void InitShipPictures(std::array<ImageBox, 2>& boxes, Picture p, int cells, bool horizontal) {
+    const int length = layout::ShipPictureLength(cells);
+    for (ImageBox& box : boxes) {
+        box.Picture = p;
+        box.Width = horizontal ? length : layout::kCellSize;
+        box.Height = horizontal ? layout::kCellSize : length;
+        box.Left = box.Top = layout::kParkedPosition;
+        box.Visible = false;
+    }
+}
+
+}  // namespace
+
+const char* PictureFile(Picture p) {
+    return p == Picture::None ? nullptr : kFiles[static_cast<int>(p) - 1];
+}
+
+const std::array<Picture, kPictureFileCount>& AllPictures() {
+    static const std::array<Picture, kPictureFileCount> all = [] {
+        std::array<Picture, kPictureFileCount> a{};
+        for (int i = 0; i < kPictureFileCount; ++i) a[i] = static_cast<Picture>(i + 1);
+        return a;
+    }();
+    return all;
+}
+
+WindowModel::WindowModel() : Caption("Vorlane") {
+    using namespace colour;
+    lblP1Area = MakeLabel("P1", Black, White);
+    lblP2Area = MakeLabel("P2", Black, White);
+    imgBG = {Picture::BGWater, layout::kImgBG.Left, layout::kImgBG.Top, layout::kImgBG.Width,
+             layout::kImgBG.Height, true};
+    imgBG2 = {Picture::BGWater, layout::kImgBG2.Left, layout::kImgBG2.Top, layout::kImgBG2.Width,
+              layout::kImgBG2.Height, true};
+    for (PictureCell& c : imgWater) c.Picture = Picture::Grid;
+    for (PictureCell& c : imgWater2) c.Picture = Picture::Grid2;
+
+    InitShipPictures(imgCarrierH, Picture::HCarrier, 5, true);
+    InitShipPictures(imgVorlaneH, Picture::HVorlane, 4, true);
+    InitShipPictures(imgSubmarineH, Picture::HSubmarine, 3, true);
+    InitShipPictures(imgDestroyerH, Picture::HDestroyer, 3, true);
+    InitShipPictures(imgPatrolH, Picture::HPatrolBoat, 2, true);
+    InitShipPictures(imgCarrierV, Picture::VCarrier, 5, false);
+    InitShipPictures(imgVorlaneV, Picture::VVorlane, 4, false);
+    InitShipPictures(imgSubmarineV, Picture::VSubmarine, 3, false);
+    InitShipPictures(imgDestroyerV, Picture::VDestroyer, 3, false);
+    InitShipPictures(imgPatrolV, Picture::VPatrolBoat, 2, false);
+
+    lbl0 = MakeLabel("VORLANE", Black, White);
+    lbl1 = MakeLabel("Player 1's Turn", Black, White);
+    lbl2 = MakeLabel("Place Your 'Aircraft Carrier'.", Black, White);
+    lbl3 = MakeLabel("P1", DarkGrey, Green);
+    lbl4 = MakeLabel("P2", DarkGrey, Green);
+    lblTurn1 = MakeLabel(kUnderscores, Black, WindowText);
+    lblTurn2 = MakeLabel(kHyphens, Black, WindowText);
+    lblP1Wins = MakeLabel("Wins: 0", ButtonFace, Red);
+    lblP2Wins = MakeLabel("Wins: 0", ButtonFace, Red);
+    lblP1Losses = MakeLabel("Losses: 0", ButtonFace, Red);
+    lblP2Losses = MakeLabel("Losses: 0", ButtonFace, Red);
+    for (const ShipInfo& info : Fleet) {
+        for (Label& l : StatusLabel(*this, info.ship)) {
+            l = MakeLabel(info.Caption, WindowBackground, WindowText);
+        }
+    }
+    for (Label& l : lblMoves) l = MakeLabel("Moves Made: 0", ButtonFace, Red);
+
+    optAI = {{{"Very Easy", Colour::Rgb(0, 255, 255), false},
+              {"Easy", Colour::Rgb(0, 255, 0), false},
+              {"Normal", Colour::Rgb(255, 255, 0), false},
+              {"Hard", Colour::Rgb(255, 0, 0), false},
+              {"Very Hard", Colour::Rgb(192, 0, 0), false},
+              {"Experimental", Colour::Rgb(255, 255, 255), false}}};
+    txtMoved = "Moves";
+    txtMoved2 = ": None :\r\n";
+
+    tmrTarget = {true, 500};
+    tmrBlinker = {true, 2000};
+    tmrMoves = {true, 10};
+    tmrAIPlacement = {false, 1};
+    tmrAIAttack = {true, 1000};
+}
+
+std::array<ImageBox, 2>& HorizontalPicture(WindowModel& w, Ship s) {
+    std::array<ImageBox, 2>* table[] = {&w.imgCarrierH, &w.imgVorlaneH, &w.imgSubmarineH,
+                                        &w.imgDestroyerH, &w.imgPatrolH};
+    return *table[static_cast<int>(s)];
+}
+
+std::array<ImageBox, 2>& VerticalPicture(WindowModel& w, Ship s) {
+    std::array<ImageBox, 2>* table[] = {&w.imgCarrierV, &w.imgVorlaneV, &w.imgSubmarineV,
+                                        &w.imgDestroyerV, &w.imgPatrolV};
+    return *table[static_cast<int>(s)];
+}
+
+std::array<Label, 2>& StatusLabel(WindowModel& w, Ship s) {
+    std::array<Label, 2>* table[] = {&w.lblStat1, &w.lblStat2, &w.lblStat3, &w.lblStat4,
+                                     &w.lblStat5};
+    return *table[static_cast<int>(s)];
+}
+
+const std::array<Label, 2>& StatusLabel(const WindowModel& w, Ship s) {
+    return StatusLabel(const_cast<WindowModel&>(w), s);
+}
+
+std::array<std::array<ImageBox, 2>*, 10> ShipPicturesInRevealOrder(WindowModel& w) {
+    return {&w.imgPatrolH, &w.imgDestroyerH, &w.imgSubmarineH, &w.imgVorlaneH, &w.imgCarrierH,
+            &w.imgPatrolV, &w.imgDestroyerV, &w.imgSubmarineV, &w.imgVorlaneV, &w.imgCarrierV};
+}
+
+}  // namespace vorlane
