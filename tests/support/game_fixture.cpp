@@ -25,13 +25,13 @@ FleetPlan LeftAlignedFleet() {
              {80, Heading::Right}}};
 }
 
-void GameFixture::SetUp() {
+GameDriver::GameDriver() {
     Form_Load(g);
     // Very Easy by default, so the computer's shot is one scripted draw.
     optAI1_Click(g);
 }
 
-int GameFixture::Toward(int index, Heading heading) {
+int GameDriver::Toward(int index, Heading heading) {
     switch (heading) {
         case Heading::Up: return index - 10;
         case Heading::Down: return index + 10;
@@ -41,7 +41,7 @@ int GameFixture::Toward(int index, Heading heading) {
     return index;
 }
 
-void GameFixture::PlaceHumanFleet(const FleetPlan& plan) {
+void GameDriver::PlaceHumanFleet(const FleetPlan& plan) {
     for (const ShipPlacement& p : plan) {
         Click1(p.anchor);
         Click1(Toward(p.anchor, p.heading));
@@ -49,12 +49,12 @@ void GameFixture::PlaceHumanFleet(const FleetPlan& plan) {
     ASSERT_TRUE(g.Window.tmrAIPlacement.Enabled) << "the human's fleet did not stand";
 }
 
-void GameFixture::ComputerAnchorTick(int index) {
+void GameDriver::ComputerAnchorTick(int index) {
     rnd.PushCell(index);
     tmrAIPlacement_Timer(g);
 }
 
-void GameFixture::ComputerDirectionTick(int roll) {
+void GameDriver::ComputerDirectionTick(int roll) {
     rnd.PushRoll(roll);
     tmrAIPlacement_Timer(g);
 }
@@ -71,7 +71,7 @@ int RollFor(Heading heading) {
 }
 }  // namespace
 
-void GameFixture::PlaceComputerFleet(const FleetPlan& plan) {
+void GameDriver::PlaceComputerFleet(const FleetPlan& plan) {
     for (const ShipPlacement& p : plan) {
         ComputerAnchorTick(p.anchor);
         ComputerDirectionTick(RollFor(p.heading));
@@ -79,23 +79,23 @@ void GameFixture::PlaceComputerFleet(const FleetPlan& plan) {
     ASSERT_TRUE(g.BattleOn) << "the computer's fleet did not stand";
 }
 
-void GameFixture::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
+void GameDriver::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
     PlaceHumanFleet(human);
     PlaceComputerFleet(computer);
 }
 
-void GameFixture::ComputerFiresAt(int index) {
+void GameDriver::ComputerFiresAt(int index) {
     rnd.PushBelow(0, 10);  // the timer's next interval
     rnd.PushCell(index);
     tmrAIAttack_Timer(g);
 }
 
-void GameFixture::ExchangeShots(int humanCell, int computerCell) {
+void GameDriver::ExchangeShots(int humanCell, int computerCell) {
     Click2(humanCell);
     ComputerFiresAt(computerCell);
 }
 
-std::vector<int> GameFixture::CellsWithCode(const IntBoard& board, int code) const {
+std::vector<int> GameDriver::CellsWithCode(const IntBoard& board, int code) const {
     std::vector<int> cells;
     for (int i = 0; i < kCells; ++i) {
         if (board(RowOf(i), ColumnOf(i)) == code) cells.push_back(i);
@@ -103,7 +103,7 @@ std::vector<int> GameFixture::CellsWithCode(const IntBoard& board, int code) con
     return cells;
 }
 
-std::vector<std::string> GameFixture::LogLines() const {
+std::vector<std::string> GameDriver::LogLines() const {
     std::vector<std::string> lines;
     const std::string& log = g.Window.txtMoved2;
     std::size_t start = 0;

@@ -46,9 +46,11 @@ using FleetPlan = std::array<ShipPlacement, 5>;
 // 0, 2, 4, 6, 8, each starting in the left column and running right.
 FleetPlan LeftAlignedFleet();
 
-class GameFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
+// A started game at "Very Easy" with helpers that play it through its
+// event entry points. Tests that need several fresh games make several.
+class GameDriver {
+public:
+    GameDriver();
 
     // Mouse releases on a board cell.
     void Click1(int index) { imgWater_MouseUp(g, index); }
@@ -81,6 +83,8 @@ protected:
     ScriptedRandom rnd{7};
     GameState g{rnd};
 };
+
+class GameFixture : public ::testing::Test, public GameDriver {};
 
 // Cell index of (row, column).
 constexpr int At(int row, int column) { return IndexOf(row, column); }
