@@ -90,6 +90,27 @@ void GameDriver::ComputerFiresAt(int index) {
     tmrAIAttack_Timer(g);
 }
 
+const std::vector<int>& LeftAlignedFleetCells() {
+    static const std::vector<int> cells = {0,  1,  2,  3,  4,  20, 21, 22, 23,
+                                           40, 41, 42, 60, 61, 62, 80, 81};
+    return cells;
+}
+
+const std::vector<int>& WaterBesideLeftAlignedFleet() {
+    static const std::vector<int> cells = {9,  19, 29, 39, 49, 59, 69, 79, 89,
+                                           99, 8,  18, 28, 38, 48, 58, 68};
+    return cells;
+}
+
+void GameDriver::PlayBattleToTheEnd(bool humanWins) {
+    const std::vector<int>& fleet = LeftAlignedFleetCells();
+    const std::vector<int>& water = WaterBesideLeftAlignedFleet();
+    for (std::size_t shot = 0; shot < fleet.size() && g.BattleOn; ++shot) {
+        Click2(humanWins ? fleet[shot] : water[shot]);
+        if (g.BattleOn) ComputerFiresAt(humanWins ? water[shot] : fleet[shot]);
+    }
+}
+
 void GameDriver::ExchangeShots(int humanCell, int computerCell) {
     Click2(humanCell);
     ComputerFiresAt(computerCell);

@@ -73,6 +73,9 @@ public:
     // One tick of the computer's attack timer whose pick is `index`
     // (at the "Very Easy" level).
     void ComputerFiresAt(int index);
+    // Plays the battle of the left-aligned fleets to its end: the winner
+    // fires at the loser's ship cells in fleet order, the loser at water.
+    void PlayBattleToTheEnd(bool humanWins);
     // Human at `humanCell`, then the computer at `computerCell`.
     void ExchangeShots(int humanCell, int computerCell);
 
@@ -85,6 +88,10 @@ public:
 };
 
 class GameFixture : public ::testing::Test, public GameDriver {};
+
+// The 17 ship cells of the left-aligned fleet, and 17 water cells beside it.
+const std::vector<int>& LeftAlignedFleetCells();
+const std::vector<int>& WaterBesideLeftAlignedFleet();
 
 // Cell index of (row, column).
 constexpr int At(int row, int column) { return IndexOf(row, column); }
