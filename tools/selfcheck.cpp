@@ -1,0 +1,67 @@
+// vorlane-selfcheck: plays a fixed set of games at every level through the
+// game's events, with seeded randomness, and prints what came of them and
+// a signature of every board, log and caption along the way. The output
+// changes only when the game's behaviour changes.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/autoplay.h"
+
+namespace {
+
+using namespace vorlane;
+
+// FNV-1a over text.
+struct Signature {
+    std::uint64_t h = 1469598103934665603ULL;
+    void Add(const std::string& s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ULL;
+        }
+        h ^= 0xFF;
+        h *= 1099511628211ULL;
+    }
+};
+
+void AddState(Signature& sig, const GameState& g) {
+    for (const std::string& line : GridReport(g)) sig.Add(line);
+    sig.Add(g.Window.lbl1.Caption);
+    sig.Add(g.Window.lbl2.Caption);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int games = argc > 1 ? std::stoi(argv[1]) : 20;
+    Signature all;
+    std::printf("%-5s %-13s %6s %6s %6s %9s %8s %10s  %s\n", "level", "name", "games", "p1won",
+                "p2won", "events", "longest", "computer", "signature");
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SeededRandom random(0x5EED0000u + static_cast<unsigned>(level));
+        GameState g(random);
+        Form_Load(g);
+        SelectDifficulty(g, level);
+        AutoPlayer player(g, 1000u + static_cast<unsigned>(level));
+        Signature sig;
+        long long computerShots = 0;
+        for (int game = 0; game < games; ++game) {
+            if (!player.PlayGame([&] { AddState(sig, g); })) {
+                std::printf("level %d game %d did not end\n", level, game);
+                return 1;
+            }
+            sig.Add(g.Window.txtMoved2);
+            tmrMoves_Timer(g);
+            computerShots += g.MovesMade[0];
+            mnuReset_Click(g);
+        }
+        all.Add(std::to_string(sig.h));
+        std::printf("%-5d %-13s %6d %6d %6d %9lld %8d %10lld  %016llx\n", level,
+                    g.Window.optAI[level - 1].Caption.c_str(), games, g.Player1Wins,
+                    g.Player2Wins, player.Counts().Events, player.Counts().LongestComputerTurn,
+                    computerShots, static_cast<unsigned long long>(sig.h));
+    }
+    std::printf("signature %016llx\n", static_cast<unsigned long long>(all.h));
+    return 0;
+}
