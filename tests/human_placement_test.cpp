@@ -1,0 +1,577 @@
+// The human places the fleet on board 1: two clicks a ship, refusals, the
+// ship pictures, and the hand-over to the computer after the fifth ship.
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "support/game_fixture.h"
+
+namespace vorlane::testing {
+namespace {
+
+using HumanPlacement = GameFixture;
+
+constexpr const char* kPickDirection = "Pick The 'Direction'.";
+constexpr const char* kVorlaneCollided =
+    "You can't place your Vorlane because it is collided with another ship.";
+
+// Board-1 cell geometry in twips, written out independently of the layout
+// header: cells are 375 wide and 360 apart, cell 0 at (960, 1200).
+constexpr int CellLeft(int index) { return 960 + 360 * (index % 10); }
+constexpr int CellTop(int index) { return 1200 + 360 * (index / 10); }
+constexpr int PictureLength(int cells) { return (cells - 1) * 360 + 375; }
+
+using Box = std::tuple<int, int, int, int, bool, Picture>;  // left, top, width, height, shown, file
+
+Box BoxOf(const ImageBox& b) { return {b.Left, b.Top, b.Width, b.Height, b.Visible, b.Picture}; }
+
+// Everything a placement click may change that the player can see, plus
+// the placement state behind it. ClickRow and ClickColumn are left out:
+// every click writes them, even one that is ignored.
+struct Scene {
+    std::vector<int> board1, board2;
+    std::vector<std::string> tags1, tags2;
+    std::vector<Picture> pictures1, pictures2;
+    std::vector<Box> shipBoxes;
+    std::string lbl1, lbl2, log;
+    std::vector<bool> flags;
+    std::vector<int> anchor;
+    bool placementTimer = false, attackTimer = false;
+    Colour p1Header, p2Header;
+    std::string turn1, turn2;
+    std::size_t sounds = 0, boxes = 0;
+
+    explicit Scene(GameState& g) {
+        WindowModel& w = g.Window;
+        for (int i = 0; i < kCells; ++i) {
+            board1.push_back(g.Board1(RowOf(i), ColumnOf(i)));
+            board2.push_back(g.Board2(RowOf(i), ColumnOf(i)));
+            tags1.push_back(w.imgWater[i].Tag);
+            tags2.push_back(w.imgWater2[i].Tag);
+            pictures1.push_back(w.imgWater[i].Picture);
+            pictures2.push_back(w.imgWater2[i].Picture);
+        }
+        for (const ShipInfo& info : Fleet) {
+            for (int slot = 0; slot < 2; ++slot) {
+                shipBoxes.push_back(BoxOf(HorizontalPicture(w, info.ship)[slot]));
+                shipBoxes.push_back(BoxOf(VerticalPicture(w, info.ship)[slot]));
+            }
+            for (int side = 0; side < 2; ++side) flags.push_back(PlacingFlag(g, info.ship, side));
+        }
+        flags.insert(flags.end(), {g.AnchorSet[0], g.AnchorSet[1], g.PlacementPhase, g.BattleOn,
+                                   g.Player1Turn, g.Player2Turn, g.ComputerTurn});
+        anchor = {g.AnchorRow, g.AnchorColumn, g.AnchorIndex};
+        lbl1 = w.lbl1.Caption;
+        lbl2 = w.lbl2.Caption;
+        log = w.txtMoved2;
+        placementTimer = w.tmrAIPlacement.Enabled;
+        attackTimer = w.tmrAIAttack.Enabled;
+        p1Header = w.lblP1Area.BackColor;
+        p2Header = w.lblP2Area.BackColor;
+        turn1 = w.lblTurn1.Caption;
+        turn2 = w.lblTurn2.Caption;
+        sounds = w.Sounds.size();
+        boxes = w.MessageBoxes.size();
+    }
+};
+
+void ExpectSameScene(const Scene& a, const Scene& b) {
+    EXPECT_EQ(a.board1, b.board1);
+    EXPECT_EQ(a.board2, b.board2);
+    EXPECT_EQ(a.tags1, b.tags1);
+    EXPECT_EQ(a.tags2, b.tags2);
+    EXPECT_TRUE(a.pictures1 == b.pictures1) << "a picture of board 1 changed";
+    EXPECT_TRUE(a.pictures2 == b.pictures2) << "a picture of board 2 changed";
+    EXPECT_TRUE(a.shipBoxes == b.shipBoxes) << "a ship picture moved or changed visibility";
+    EXPECT_EQ(a.flags, b.flags);
+    EXPECT_EQ(a.anchor, b.anchor);
+    EXPECT_EQ(a.lbl1, b.lbl1);
+    EXPECT_EQ(a.lbl2, b.lbl2);
+    EXPECT_EQ(a.log, b.log);
+    EXPECT_EQ(a.placementTimer, b.placementTimer);
+    EXPECT_EQ(a.attackTimer, b.attackTimer);
+    EXPECT_TRUE(a.p1Header == b.p1Header);
+    EXPECT_TRUE(a.p2Header == b.p2Header);
+    EXPECT_EQ(a.turn1, b.turn1);
+    EXPECT_EQ(a.turn2, b.turn2);
+    EXPECT_EQ(a.sounds, b.sounds);
+    EXPECT_EQ(a.boxes, b.boxes);
+}
+
+// The cells of board 1 that hold `code`, sorted.
+std::vector<int> Cells(GameDriver& d, int code) { return d.CellsWithCode(d.g.Board1, code); }
+
+// Ships placed before the one under test, as (anchor click, second click).
+using Clicks = std::vector<std::pair<int, int>>;
+
+void PlaceByClicks(GameDriver& d, const Clicks& ships) {
+    for (auto [anchor, second] : ships) {
+        d.Click1(anchor);
+        d.Click1(second);
+    }
+}
+
+Ship CurrentShip(const GameState& g) {
+    for (const ShipInfo& info : Fleet) {
+        if (PlacingFlag(g, info.ship, kHuman)) return info.ship;
+    }
+    ADD_FAILURE() << "no ship to place";
+    return Ship::Carrier;
+}
+
+TEST_F(HumanPlacement, FirstClickSetsTheAnchorUnderSmokeAndAClickOnItKeepsIt) {
+    const int anchor = At(4, 3);  // index 53
+    Click1(anchor);
+    EXPECT_EQ(g.Window.imgWater[anchor].Picture, Picture::Smoke);
+    EXPECT_EQ(g.Window.lbl2.Caption, kPickDirection);
+    EXPECT_TRUE(g.AnchorSet[kHuman]);
+    EXPECT_EQ(g.AnchorRow, 4);
+    EXPECT_EQ(g.AnchorColumn, 3);
+    EXPECT_EQ(g.AnchorIndex, 53);
+    EXPECT_EQ(g.Side, kHuman);
+    EXPECT_EQ(g.ShipPictureSlot, 0);
+    EXPECT_TRUE(g.PlacingCarrier[kHuman]);
+    for (int i = 0; i < kCells; ++i) {
+        EXPECT_EQ(g.Board1(RowOf(i), ColumnOf(i)), 0) << i;
+        if (i == anchor) continue;
+        EXPECT_EQ(g.Window.imgWater[i].Picture, Picture::Grid) << i;
+    }
+
+    const Scene before(g);
+    Click1(anchor);
+    ExpectSameScene(before, Scene(g));
+    Click1(anchor);
+    ExpectSameScene(before, Scene(g));
+
+    // The anchor survived: the Carrier runs from it toward the next click.
+    Click1(At(4, 9));
+    EXPECT_EQ(Cells(*this, 1), (std::vector<int>{53, 54, 55, 56, 57}));
+    EXPECT_EQ(g.Window.lbl2.Caption, "Place Your 'Vorlane'.");
+    EXPECT_EQ(g.Window.imgWater[anchor].Picture, Picture::Grid);
+    EXPECT_EQ(g.Window.imgWater[At(4, 9)].Picture, Picture::Grid);
+}
+
+// How much room each ship needs beyond its anchor, tried at the limit and
+// one cell past it. A refused ship leaves the board as it was.
+TEST_F(HumanPlacement, EdgeLimitsFollowTheShipsLength) {
+    // Earlier ships kept to the top right, out of the way.
+    const Clicks none{};
+    const Clicks carrier{{5, 6}};                                  // row 9, columns 5..9
+    const Clicks toSubmarine{{5, 6}, {16, 17}};                    // + row 8, columns 6..9
+    const Clicks toDestroyer{{5, 6}, {16, 17}, {27, 28}};          // + row 7, columns 7..9
+    const Clicks toPatrolBoat{{5, 6}, {16, 17}, {27, 28}, {37, 38}};  // + row 6, columns 7..9
+    struct Case {
+        const char* name;
+        const Clicks& before;
+        Ship ship;
+        int anchor, second;
+        std::vector<int> cells;  // empty: refused at the edge
+    };
+    const std::vector<Case> cases = {
+        {"Carrier at column 5 to the right", none, Ship::Carrier, At(4, 5), At(4, 9),
+         {55, 56, 57, 58, 59}},
+        {"Carrier at column 6 to the right", none, Ship::Carrier, At(4, 6), At(4, 7), {}},
+        {"Carrier at column 4 to the left", none, Ship::Carrier, At(4, 4), At(4, 0),
+         {50, 51, 52, 53, 54}},
+        {"Carrier at column 3 to the left", none, Ship::Carrier, At(4, 3), At(4, 2), {}},
+        {"Carrier at row 5 upward", none, Ship::Carrier, At(5, 2), At(9, 2), {2, 12, 22, 32, 42}},
+        {"Carrier at row 6 upward", none, Ship::Carrier, At(6, 2), At(7, 0), {}},
+        {"Carrier at row 4 downward", none, Ship::Carrier, At(4, 2), At(0, 9),
+         {52, 62, 72, 82, 92}},
+        {"Carrier at row 3 downward", none, Ship::Carrier, At(3, 2), At(2, 2), {}},
+        {"Vorlane at row 3 downward", carrier, Ship::Vorlane, At(3, 4), At(0, 0),
+         {64, 74, 84, 94}},
+        {"Vorlane at row 2 downward", carrier, Ship::Vorlane, At(2, 4), At(1, 4), {}},
+        {"Vorlane at row 6 upward", carrier, Ship::Vorlane, At(6, 0), At(7, 0), {0, 10, 20, 30}},
+        {"Vorlane at row 7 upward", carrier, Ship::Vorlane, At(7, 0), At(8, 0), {}},
+        {"Vorlane at column 6 to the right", carrier, Ship::Vorlane, At(0, 6), At(0, 7),
+         {96, 97, 98, 99}},
+        {"Vorlane at column 7 to the right", carrier, Ship::Vorlane, At(0, 7), At(0, 8), {}},
+        {"Submarine at column 2 to the left", toSubmarine, Ship::Submarine, At(4, 2), At(4, 1),
+         {50, 51, 52}},
+        {"Submarine at column 1 to the left", toSubmarine, Ship::Submarine, At(4, 1), At(4, 0),
+         {}},
+        {"Submarine at column 7 to the right", toSubmarine, Ship::Submarine, At(0, 7), At(0, 8),
+         {97, 98, 99}},
+        {"Submarine at column 8 to the right", toSubmarine, Ship::Submarine, At(1, 8), At(1, 9),
+         {}},
+        {"Destroyer at column 2 to the left", toDestroyer, Ship::Destroyer, At(4, 2), At(4, 1),
+         {50, 51, 52}},
+        {"Destroyer at column 1 to the left", toDestroyer, Ship::Destroyer, At(4, 1), At(4, 0),
+         {}},
+        {"Destroyer at row 1 downward", toDestroyer, Ship::Destroyer, At(1, 3), At(0, 3), {}},
+        {"Destroyer at row 2 downward", toDestroyer, Ship::Destroyer, At(2, 3), At(0, 3),
+         {73, 83, 93}},
+        {"Patrol Boat at row 9 downward", toPatrolBoat, Ship::PatrolBoat, At(9, 0), At(3, 7),
+         {0, 10}},
+        {"Patrol Boat at column 9 to the left", toPatrolBoat, Ship::PatrolBoat, At(0, 9),
+         At(0, 0), {98, 99}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d;
+        PlaceByClicks(d, c.before);
+        ASSERT_EQ(CurrentShip(d.g), c.ship);
+        const Scene before(d.g);
+        const ShipInfo& info = InfoOf(c.ship);
+        d.Click1(c.anchor);
+        d.Click1(c.second);
+        if (c.cells.empty()) {
+            EXPECT_EQ(d.g.Window.lbl2.Caption, info.Prompt);
+            EXPECT_EQ(Scene(d.g).board1, before.board1);
+            EXPECT_EQ(Scene(d.g).tags1, before.tags1);
+            EXPECT_TRUE(PlacingFlag(d.g, c.ship, kHuman));
+            EXPECT_FALSE(d.g.AnchorSet[kHuman]);
+        } else {
+            EXPECT_EQ(Cells(d, info.Code), c.cells);
+            for (int i : c.cells) EXPECT_EQ(d.g.Window.imgWater[i].Tag, info.Tag) << i;
+            EXPECT_FALSE(PlacingFlag(d.g, c.ship, kHuman));
+        }
+    }
+}
+
+// Every refusal keeps the ships already placed and the ship in hand, clears
+// the anchor, repaints the attempt and ends with the ship's prompt (or the
+// Vorlane's own message when it runs into a ship to the right).
+TEST_F(HumanPlacement, RefusalWritesNothingAndKeepsTheSameShip) {
+    const Clicks none{};
+    const Clicks carrierMid{{At(5, 3), At(5, 4)}};  // row 5, columns 3..7 (cells 43..47)
+    const Clicks toSubmarine{{At(5, 3), At(5, 4)}, {At(0, 0), At(0, 1)}};  // + row 0, 0..3
+    struct Case {
+        const char* name;
+        const Clicks& before;
+        std::vector<int> clicks;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"Carrier off the right edge", none, {At(4, 6), At(4, 7)}, "Place Your 'Carrier'."},
+        {"Carrier off the top edge", none, {At(6, 2), At(9, 2)}, "Place Your 'Carrier'."},
+        {"Vorlane off the right edge", carrierMid, {At(0, 7), At(0, 8)},
+         "Place Your 'Vorlane'."},
+        {"first click on a ship", carrierMid, {At(5, 5)}, "Place Your 'Vorlane'."},
+        {"second click on a ship the Vorlane would not reach", carrierMid,
+         {At(1, 0), At(5, 5)}, "Place Your 'Vorlane'."},
+        {"second click on a ship right of the anchor", carrierMid, {At(5, 2), At(5, 3)},
+         "Place Your 'Vorlane'."},
+        {"Vorlane overlapping to the right", carrierMid, {At(5, 1), At(5, 2)}, kVorlaneCollided},
+        {"Vorlane overlapping to the right, clicked two cells off", carrierMid, {At(5, 0), At(5, 2)},
+         kVorlaneCollided},
+        {"Vorlane overlapping to the left", carrierMid, {At(5, 9), At(5, 8)},
+         "Place Your 'Vorlane'."},
+        {"Vorlane overlapping upward", carrierMid, {At(2, 4), At(3, 4)}, "Place Your 'Vorlane'."},
+        {"Vorlane overlapping downward", carrierMid, {At(8, 4), At(7, 4)},
+         "Place Your 'Vorlane'."},
+        {"Submarine overlapping to the right", toSubmarine, {At(5, 1), At(5, 2)},
+         "Place Your 'Submarine'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d;
+        PlaceByClicks(d, c.before);
+        const Ship ship = CurrentShip(d.g);
+        const Scene before(d.g);
+
+        for (int i : c.clicks) d.Click1(i);
+
+        EXPECT_EQ(d.g.Window.lbl2.Caption, c.shown);
+        EXPECT_FALSE(d.g.AnchorSet[kHuman]);
+        const Scene after(d.g);
+        EXPECT_EQ(after.board1, before.board1);
+        EXPECT_EQ(after.tags1, before.tags1);
+        EXPECT_EQ(after.flags, before.flags) << "Placing flags or phase changed";
+        EXPECT_TRUE(after.shipBoxes == before.shipBoxes) << "a ship picture moved";
+        EXPECT_EQ(after.lbl1, before.lbl1);
+        for (int i = 0; i < kCells; ++i) {
+            EXPECT_EQ(d.g.Window.imgWater[i].Picture, Picture::Grid) << i;
+        }
+
+        // The same ship starts again from a new first click.
+        d.Click1(At(0, 9));
+        EXPECT_TRUE(d.g.AnchorSet[kHuman]);
+        EXPECT_EQ(d.g.AnchorIndex, At(0, 9));
+        EXPECT_EQ(d.g.Window.imgWater[At(0, 9)].Picture, Picture::Smoke);
+        EXPECT_EQ(CurrentShip(d.g), ship);
+    }
+}
+
+// The ship runs from the anchor toward the second click; rows are compared
+// first, so a click off both the anchor's row and column gives up or down.
+// The picture's anchor-side edge lies on the anchor cell's outer edge.
+TEST_F(HumanPlacement, DirectionFollowsRowsFirstAndThePictureLinesUpWithTheAnchor) {
+    const int anchor = At(5, 4);  // cell 44: left 2400, top 2640
+    const int carrier = PictureLength(5);
+    ASSERT_EQ(carrier, 1815);
+    struct Case {
+        const char* name;
+        int second;
+        std::vector<int> cells;
+        bool vertical;
+        int left, top;
+    };
+    const std::vector<Case> cases = {
+        {"up, clicked up and to the right", At(7, 9), {4, 14, 24, 34, 44}, true, 2400, 1200},
+        {"up, clicked up and to the left", At(6, 0), {4, 14, 24, 34, 44}, true, 2400, 1200},
+        {"up, clicked straight above", At(9, 4), {4, 14, 24, 34, 44}, true, 2400, 1200},
+        {"down, clicked down and to the right", At(2, 8), {44, 54, 64, 74, 84}, true, 2400, 2640},
+        {"down, clicked down and to the left", At(0, 0), {44, 54, 64, 74, 84}, true, 2400, 2640},
+        {"right, next cell", At(5, 5), {44, 45, 46, 47, 48}, false, 2400, 2640},
+        {"right, far cell", At(5, 9), {44, 45, 46, 47, 48}, false, 2400, 2640},
+        {"left, next cell", At(5, 3), {40, 41, 42, 43, 44}, false, 960, 2640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d;
+        d.Click1(anchor);
+        d.Click1(c.second);
+        EXPECT_EQ(Cells(d, 1), c.cells);
+        for (int i : c.cells) EXPECT_EQ(d.g.Window.imgWater[i].Tag, "Carrier") << i;
+
+        const ImageBox& shown = (c.vertical ? d.g.Window.imgCarrierV : d.g.Window.imgCarrierH)[0];
+        const ImageBox& other = (c.vertical ? d.g.Window.imgCarrierH : d.g.Window.imgCarrierV)[0];
+        EXPECT_EQ(shown.Left, c.left);
+        EXPECT_EQ(shown.Top, c.top);
+        EXPECT_EQ(shown.Width, c.vertical ? 375 : carrier);
+        EXPECT_EQ(shown.Height, c.vertical ? carrier : 375);
+        EXPECT_TRUE(shown.Visible);
+        EXPECT_FALSE(other.Visible);
+        EXPECT_EQ(other.Left, -500);
+        EXPECT_FALSE(d.g.Window.imgCarrierH[1].Visible);
+        EXPECT_FALSE(d.g.Window.imgCarrierV[1].Visible);
+        EXPECT_EQ(d.g.Window.imgCarrierH[1].Left, -500);
+        EXPECT_EQ(d.g.Window.imgCarrierV[1].Left, -500);
+    }
+}
+
+// A whole fleet in all four directions, ships touching side by side and end
+// to end: codes, tags, prompts and the five pictures over their cells.
+TEST_F(HumanPlacement, FleetOfTouchingShipsStandsWithItsPictures) {
+    struct Step {
+        Ship ship;
+        int anchor, second;
+        std::vector<int> cells;
+        bool vertical;
+        int left, top;
+        const char* promptAfter;
+    };
+    const std::vector<Step> steps = {
+        // Carrier along the top line, columns 0..4, running right.
+        {Ship::Carrier, 0, 1, {0, 1, 2, 3, 4}, false, CellLeft(0), CellTop(0),
+         "Place Your 'Vorlane'."},
+        // Vorlane end to end with it, columns 8..5, running left.
+        {Ship::Vorlane, 8, 6, {5, 6, 7, 8}, false, CellLeft(5), CellTop(8),
+         "Place Your 'Submarine'."},
+        // Submarine under the Carrier's end, column 0, running down.
+        {Ship::Submarine, 10, At(0, 3), {10, 20, 30}, true, CellLeft(10), CellTop(10),
+         "Place Your 'Destroyer'."},
+        // Destroyer from the bottom line up, column 1.
+        {Ship::Destroyer, 91, At(5, 1), {71, 81, 91}, true, CellLeft(91), CellTop(71),
+         "Place Your 'Patrol Boat'."},
+        // Patrol Boat beside the Carrier and the Submarine.
+        {Ship::PatrolBoat, 11, 12, {11, 12}, false, CellLeft(11), CellTop(11),
+         "Place Your 'Carrier'."},
+    };
+    for (const Step& s : steps) {
+        const ShipInfo& info = InfoOf(s.ship);
+        SCOPED_TRACE(info.Caption);
+        ASSERT_EQ(CurrentShip(g), s.ship);
+        Click1(s.anchor);
+        Click1(s.second);
+        EXPECT_EQ(g.Window.lbl2.Caption, s.promptAfter);
+        EXPECT_EQ(Cells(*this, info.Code), s.cells);
+        const ImageBox& box =
+            (s.vertical ? VerticalPicture(g.Window, s.ship) : HorizontalPicture(g.Window, s.ship))[0];
+        EXPECT_EQ(box.Left, s.left);
+        EXPECT_EQ(box.Top, s.top);
+        EXPECT_EQ(s.vertical ? box.Height : box.Width, PictureLength(info.Length));
+        EXPECT_EQ(s.vertical ? box.Width : box.Height, 375);
+        EXPECT_TRUE(box.Visible);
+    }
+    std::vector<int> covered;
+    for (const Step& s : steps) {
+        for (int i : s.cells) {
+            covered.push_back(i);
+            EXPECT_EQ(g.Window.imgWater[i].Tag, InfoOf(s.ship).Tag) << i;
+        }
+    }
+    for (int i = 0; i < kCells; ++i) {
+        EXPECT_EQ(g.Window.imgWater[i].Picture, Picture::Grid) << i;
+        if (std::find(covered.begin(), covered.end(), i) != covered.end()) continue;
+        EXPECT_EQ(g.Board1(RowOf(i), ColumnOf(i)), 0) << i;
+        EXPECT_EQ(g.Window.imgWater[i].Tag, "Void") << i;
+    }
+    // Board 2 and the computer's pictures are untouched.
+    for (int i = 0; i < kCells; ++i) {
+        EXPECT_EQ(g.Board2(RowOf(i), ColumnOf(i)), 0) << i;
+        EXPECT_EQ(g.Window.imgWater2[i].Tag, "Void") << i;
+    }
+    for (const ShipInfo& info : Fleet) {
+        EXPECT_FALSE(HorizontalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
+        EXPECT_FALSE(VerticalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
+    }
+}
+
+TEST_F(HumanPlacement, FifthShipHandsTheTurnToTheComputer) {
+    PlaceByClicks(*this, {{0, 1}, {20, 21}, {40, 41}, {60, 61}});
+    Click1(80);
+    ASSERT_EQ(g.Window.imgWater[80].Picture, Picture::Smoke);
+    Click1(81);
+
+    EXPECT_EQ(Cells(*this, 5), (std::vector<int>{80, 81}));
+    EXPECT_EQ(g.Window.imgWater[80].Tag, "PatrolBoat");
+    EXPECT_EQ(g.Window.imgWater[81].Tag, "PatrolBoat");
+    EXPECT_TRUE(g.Window.imgPatrolH[0].Visible);
+    EXPECT_EQ(g.Window.imgWater[80].Picture, Picture::Grid);
+    EXPECT_EQ(g.Window.imgWater[81].Picture, Picture::Grid);
+    EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
+    EXPECT_EQ(g.Window.lbl2.Caption, "Place Your 'Carrier'.");
+    for (const ShipInfo& info : Fleet) {
+        EXPECT_FALSE(PlacingFlag(g, info.ship, kHuman)) << info.Tag;
+        EXPECT_EQ(PlacingFlag(g, info.ship, kComputer), info.ship == Ship::Carrier) << info.Tag;
+    }
+    EXPECT_FALSE(g.AnchorSet[kHuman]);
+    EXPECT_FALSE(g.AnchorSet[kComputer]);
+    EXPECT_EQ(g.Side, kComputer);
+    EXPECT_FALSE(g.Player1Turn);
+    EXPECT_TRUE(g.Player2Turn);
+    EXPECT_TRUE(g.ComputerTurn);
+    EXPECT_TRUE(g.PlacementPhase);
+    EXPECT_FALSE(g.BattleOn);
+    EXPECT_TRUE(g.Window.tmrAIPlacement.Enabled);
+    EXPECT_FALSE(g.Window.tmrAIAttack.Enabled);
+    // The computer has not acted yet: nothing on its board.
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(g.Board2(RowOf(i), ColumnOf(i)), 0) << i;
+
+    // The turn markers were refreshed while Player1Turn still held; they
+    // swap on the computer's first placement tick.
+    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
+    EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
+    ComputerAnchorTick(At(0, 0));
+    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Black);
+    EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Red);
+    EXPECT_EQ(g.Window.lblTurn1.Caption, kUnderscores);
+    EXPECT_EQ(g.Window.lblTurn1.ForeColor, colour::Red);
+    EXPECT_EQ(g.Window.lblTurn2.Caption, kHyphens);
+    EXPECT_EQ(g.Window.lblTurn2.ForeColor, colour::Green);
+}
+
+// Outside the human's placement a click on board 1 is ignored: the ships,
+// pictures, texts and flags stay, whichever cell is clicked.
+TEST_F(HumanPlacement, BoardOneClicksOutsideTheHumansPlacementChangeNothing) {
+    struct Case {
+        const char* name;
+        void (*reach)(GameDriver&);
+    };
+    const std::vector<Case> cases = {
+        {"placement phase flag down", [](GameDriver& d) { d.g.PlacementPhase = false; }},
+        {"human's turn flag down, an anchor pending",
+         [](GameDriver& d) {
+             d.Click1(At(5, 4));
+             d.g.Player1Turn = false;
+         }},
+        {"computer to place", [](GameDriver& d) { d.PlaceHumanFleet(); }},
+        {"computer has an anchor",
+         [](GameDriver& d) {
+             d.PlaceHumanFleet();
+             d.ComputerAnchorTick(At(4, 4));
+         }},
+        {"battle, human to fire", [](GameDriver& d) { d.StartBattle(); }},
+        {"battle, computer to fire",
+         [](GameDriver& d) {
+             d.StartBattle();
+             d.Click2(At(4, 4));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d;
+        c.reach(d);
+        const Scene before(d.g);
+        for (int i : {0, 1, 55, 80, 99, 57}) {
+            d.Click1(i);
+            EXPECT_EQ(d.g.ClickRow, RowOf(i));
+            EXPECT_EQ(d.g.ClickColumn, ColumnOf(i));
+        }
+        ExpectSameScene(before, Scene(d.g));
+    }
+}
+
+TEST_F(HumanPlacement, BoardTwoClicksDuringPlacementChangeNothing) {
+    struct Case {
+        const char* name;
+        void (*reach)(GameDriver&);
+    };
+    const std::vector<Case> cases = {
+        {"fresh game", [](GameDriver&) {}},
+        {"anchor set", [](GameDriver& d) { d.Click1(At(5, 4)); }},
+        {"two ships placed",
+         [](GameDriver& d) { PlaceByClicks(d, {{0, 1}, {20, 21}}); }},
+        {"computer to place", [](GameDriver& d) { d.PlaceHumanFleet(); }},
+        {"computer has a ship and an anchor",
+         [](GameDriver& d) {
+             d.PlaceHumanFleet();
+             d.ComputerAnchorTick(At(5, 0));
+             d.ComputerDirectionTick(1);
+             d.ComputerAnchorTick(At(3, 3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d;
+        c.reach(d);
+        const Scene before(d.g);
+        for (int i : {0, 9, At(5, 4), At(5, 2), At(3, 3), 99}) d.Click2(i);
+        ExpectSameScene(before, Scene(d.g));
+    }
+
+    // The anchor taken before the board-2 clicks still holds.
+    Click1(At(5, 4));
+    Click2(At(5, 4));
+    Click2(At(0, 0));
+    Click1(At(5, 5));
+    EXPECT_EQ(Cells(*this, 1), (std::vector<int>{44, 45, 46, 47, 48}));
+}
+
+// The Patrol Boat needs one cell beyond its anchor, and a second click
+// proves that cell exists: from any anchor, toward any cell, it is refused
+// only when it lands on a ship.
+TEST_F(HumanPlacement, PatrolBoatIsNeverRefusedAtTheEdge) {
+    // Four ships packed into the bottom right corner.
+    PlaceByClicks(*this, {{At(0, 5), At(0, 6)},
+                          {At(1, 6), At(1, 7)},
+                          {At(2, 7), At(2, 8)},
+                          {At(3, 7), At(3, 8)}});
+    ASSERT_TRUE(g.PlacingPatrolBoat[kHuman]);
+    const auto water = [this](int i) { return g.Board1(RowOf(i), ColumnOf(i)) == 0; };
+    int placed = 0, refused = 0;
+    for (int a = 0; a < kCells; ++a) {
+        if (!water(a)) continue;
+        for (int b = 0; b < kCells; ++b) {
+            if (b == a || !water(b)) continue;
+            const int next = RowOf(b) > RowOf(a)   ? a - 10
+                             : RowOf(b) < RowOf(a) ? a + 10
+                             : ColumnOf(b) > ColumnOf(a) ? a + 1
+                                                         : a - 1;
+            GameState t = g;
+            imgWater_MouseUp(t, a);
+            imgWater_MouseUp(t, b);
+            if (water(next)) {
+                ++placed;
+                ASSERT_TRUE(t.Window.tmrAIPlacement.Enabled) << "anchor " << a << ", click " << b;
+                ASSERT_EQ(t.Board1(RowOf(a), ColumnOf(a)), 5) << a << " " << b;
+                ASSERT_EQ(t.Board1(RowOf(next), ColumnOf(next)), 5) << a << " " << b;
+            } else {
+                ++refused;
+                ASSERT_EQ(t.Window.lbl2.Caption, "Place Your 'Patrol Boat'.") << a << " " << b;
+                ASSERT_TRUE(t.PlacingPatrolBoat[kHuman]) << a << " " << b;
+                ASSERT_EQ(t.Board1(RowOf(a), ColumnOf(a)), 0) << a << " " << b;
+            }
+        }
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace vorlane::testing
