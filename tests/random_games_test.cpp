@@ -1,0 +1,404 @@
+// Whole games played through the event entry points alone: the human's
+// clicks fall on random cells of both boards at random moments, the
+// computer plays "Very Easy", and the timers run in virtual time. The
+// game's invariants are checked after every single event.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/events.h"
+#include "opponent/turn_bound.h"
+
+namespace vorlane {
+namespace {
+
+constexpr int kGames = 400;
+constexpr int kLongestTurn = kVoidShotLimit + 1;  // attack ticks
+
+const char* TextFor(i16 code) {
+    switch (code) {
+        case code::Hit: return "Hit";
+        case code::Miss: return "Miss";
+        case code::DeadBoard1: return "Dead";
+        default: return "";
+    }
+}
+
+bool FleetStands(const GameState& g, int side) {
+    for (const ShipInfo& info : Fleet) {
+        if (PlacingFlag(g, info.ship, side)) return false;
+    }
+    return true;
+}
+
+// The ship whose tag a cell carries, or -1.
+int ShipOfTag(const std::string& tag) {
+    static const std::array<std::string_view, kShipCount> kTags = [] {
+        std::array<std::string_view, kShipCount> tags{};
+        for (const ShipInfo& info : Fleet) tags[static_cast<int>(info.ship)] = info.Tag;
+        return tags;
+    }();
+    for (int s = 0; s < kShipCount; ++s) {
+        if (std::string_view(tag) == kTags[s]) return s;
+    }
+    return -1;
+}
+
+// Text of the values given, for a failure message.
+template <typename... Parts>
+std::string Say(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
+// The first broken invariant, or the empty string.
+std::string Violation(GameState& g) {
+    if (g.Player2Turn != g.ComputerTurn) return "Player2Turn differs from ComputerTurn";
+    if (g.Player1Turn == g.Player2Turn) return "Player1Turn is not the negation of Player2Turn";
+    if (g.BattleOn && g.PlacementPhase) return "BattleOn and PlacementPhase both set";
+
+    for (int i = 0; i < kCells; ++i) {
+        const int r = RowOf(i), c = ColumnOf(i);
+        const i16 b1 = g.Board1(r, c), b2 = g.Board2(r, c);
+        if (b1 < code::DeadBoard1 || b1 > code::Miss) {
+            return Say("Board1 cell ", i, " holds ", b1);
+        }
+        if (b2 < code::DeadBoard2 || b2 > code::Miss || b2 == code::DeadBoard1) {
+            return Say("Board2 cell ", i, " holds ", b2);
+        }
+        if (g.Board1Text(r, c) != TextFor(b1)) {
+            return Say("Board1Text of cell ", i, " is '", g.Board1Text(r, c), "' over code ",
+                       b1);
+        }
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        if (!FleetStands(g, side)) continue;
+        const IntBoard& board = BoardOf(g, side);
+        const auto& cells = CellsOf(g, side);
+        const i16 dead = side == kHuman ? code::DeadBoard1 : code::DeadBoard2;
+        // Per ship: cells still holding its code, cells tagged with it, and
+        // tagged cells that are dead.
+        std::array<int, kShipCount> whole{}, covered{}, deadCells{};
+        for (int i = 0; i < kCells; ++i) {
+            const i16 v = board(RowOf(i), ColumnOf(i));
+            if (IsShipCode(v)) ++whole[v - 1];
+            const int s = ShipOfTag(cells[i].Tag);
+            if (s < 0) continue;
+            ++covered[s];
+            if (v == dead) ++deadCells[s];
+            if (v != Fleet[s].Code && v != code::Hit && v != dead) {
+                return Say("side ", side, " ", Fleet[s].Caption, " covers cell ", i,
+                           " holding ", v);
+            }
+        }
+        for (const ShipInfo& info : Fleet) {
+            const int s = static_cast<int>(info.ship);
+            const i16 health = Health(g, info.ship, side);
+            const bool sunk = SunkFlag(g, info.ship, side);
+            if (covered[s] != info.Length || health != whole[s]) {
+                return Say("side ", side, " ", info.Caption, ": health ", health, ", ",
+                           whole[s], " cells whole, ", covered[s], " cells tagged");
+            }
+            if (sunk != (health == 0) || deadCells[s] != (sunk ? info.Length : 0)) {
+                return Say("side ", side, " ", info.Caption, ": sunk ", sunk, ", health ",
+                           health, ", ", deadCells[s], " dead cells");
+            }
+        }
+    }
+    return {};
+}
+
+// A record of one line of the move log: who fired, and at which cell.
+struct LogLine {
+    int side;  // the board fired at
+    int cell;
+};
+
+class RandomPlay {
+public:
+    RandomPlay(std::uint64_t gameSeed, std::uint32_t clickSeed)
+        : random_(gameSeed), g_(random_), clock_(g_), clicks_(clickSeed) {
+        Form_Load(g_);
+        optAI1_Click(g_);
+        clock_.Sync();
+        for (int i = 0; i < kCells; ++i) names_[g_.CellName(RowOf(i), ColumnOf(i))] = i;
+    }
+
+    // Plays one game to its end and checks it; false on the first fault,
+    // which `failure` then describes.
+    bool PlayGame(int number) {
+        game_ = number;
+        events_ = 0;
+        if (!Check("new game")) return false;
+        while (g_.PlacementPhase || g_.BattleOn) {
+            if (events_ > 200000) return Fail("the game does not end");
+            if (!RandomEvent()) return false;
+        }
+        return CheckEnding() && PlayAfterTheEnd() && StartNext();
+    }
+
+    std::string failure;
+    long long longestTurn = 0;
+    const GameState& state() const { return g_; }
+
+private:
+    int Below(int n) { return static_cast<int>(clicks_() % static_cast<std::uint32_t>(n)); }
+
+    bool Fail(const std::string& what) {
+        std::ostringstream out;
+        out << "game " << game_ << ", event " << events_ << " (" << lastEvent_ << "): " << what;
+        failure = out.str();
+        return false;
+    }
+
+    bool Check(const std::string& event) {
+        ++events_;
+        lastEvent_ = event;
+        const std::string v = Violation(g_);
+        return v.empty() || Fail(v);
+    }
+
+    // A click on a random cell of a random board, or none, then a random
+    // stretch of time.
+    bool RandomEvent() {
+        const int what = Below(10);
+        if (what < 9) {
+            const int board = what < 4 ? 1 : 2;
+            const int cell = Below(kCells);
+            const bool humanToFire = g_.BattleOn && g_.Player1Turn;
+            if (board == 1) {
+                imgWater_MouseUp(g_, cell);
+            } else {
+                imgWater2_MouseUp(g_, cell);
+            }
+            clock_.Sync();
+            if (humanToFire && g_.ComputerTurn) {
+                turnTicks_ = 0;
+                voidsInRow_ = 0;
+            }
+            if (!Check("click on board " + std::to_string(board) + " cell " +
+                       std::to_string(cell))) {
+                return false;
+            }
+        }
+        const int pause = Below(60);
+        const long long delay = pause < 24 ? 0 : pause < 59 ? 1 + Below(12) : 1 + Below(1500);
+        return RunTimers(clock_.Now() + delay);
+    }
+
+    // Runs every tick due up to `limit`, checking after each; with
+    // `untilMoves`, stops after the first tmrMoves tick.
+    bool RunTimers(long long limit, bool untilMoves = false) {
+        for (;;) {
+            const bool computerToFire = g_.BattleOn && g_.ComputerTurn;
+            const long long replacements = g_.TurnBoundReplacements;
+            const std::optional<TimerId> id = clock_.Step(limit);
+            if (!id) return true;
+            if (!Check("tick of timer " + std::to_string(static_cast<int>(*id)))) return false;
+            if (*id == TimerId::AIAttack && computerToFire) {
+                ++turnTicks_;
+                if (turnTicks_ > longestTurn) longestTurn = turnTicks_;
+                if (turnTicks_ > kLongestTurn) return Fail("a computer turn outlasts the bound");
+                if (g_.TurnBoundReplacements != replacements && voidsInRow_ < kVoidShotLimit) {
+                    return Fail("a pick replaced after only " + std::to_string(voidsInRow_) +
+                                " void shots");
+                }
+                voidsInRow_ = g_.ComputerTurn ? voidsInRow_ + 1 : 0;
+            }
+            if (untilMoves && *id == TimerId::Moves) return true;
+        }
+    }
+
+    std::vector<LogLine> ReadLog() {
+        std::vector<LogLine> lines;
+        const std::string& log = g_.Window.txtMoved2;
+        std::size_t start = 0;
+        if (game_ == 1) {
+            const std::string header = ": None :\r\n";
+            if (log.compare(0, header.size(), header) != 0) {
+                Fail("the first game's log lost its heading");
+                return {};
+            }
+            start = header.size();
+        }
+        while (start < log.size()) {
+            const std::size_t end = log.find("\r\n", start);
+            if (end == std::string::npos) {
+                Fail("unterminated log line");
+                return {};
+            }
+            const std::string line = log.substr(start, end - start);
+            start = end + 2;
+            const bool p1 = line.rfind(": 'P1' :: ", 0) == 0;
+            const bool p2 = line.rfind(": 'P2' :: ", 0) == 0;
+            const std::string tail = " :: :";
+            if ((!p1 && !p2) || line.size() < 10 + tail.size() ||
+                line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+                Fail("malformed log line '" + line + "'");
+                return {};
+            }
+            const auto name = names_.find(line.substr(10, line.size() - 10 - tail.size()));
+            if (name == names_.end()) {
+                Fail("log line names no cell: '" + line + "'");
+                return {};
+            }
+            lines.push_back({p1 ? kComputer : kHuman, name->second});
+        }
+        return lines;
+    }
+
+    bool CheckEnding() {
+        if (!RunTimers(clock_.Now() + 1000, true)) return false;  // a tmrMoves tick
+        const bool humanLost = FleetSunk(g_, kHuman);
+        const bool computerLost = FleetSunk(g_, kComputer);
+        if (humanLost == computerLost) return Fail("not exactly one fleet sunk");
+        if (g_.BattleOn || g_.PlacementPhase) return Fail("the game did not end");
+
+        (computerLost ? p1Wins_ : p2Wins_) += 1;
+        if (g_.Player1Wins != p1Wins_ || g_.Player2Losses != p1Wins_ ||
+            g_.Player2Wins != p2Wins_ || g_.Player1Losses != p2Wins_) {
+            return Fail("score " + std::to_string(g_.Player1Wins) + "/" +
+                        std::to_string(g_.Player1Losses) + " : " +
+                        std::to_string(g_.Player2Wins) + "/" + std::to_string(g_.Player2Losses));
+        }
+        if (g_.Player1Wins + g_.Player2Wins != game_) return Fail("games do not add up");
+        const WindowModel& w = g_.Window;
+        if (w.lblP1Wins.Caption != "Wins: " + std::to_string(p1Wins_) ||
+            w.lblP2Losses.Caption != "Losses: " + std::to_string(p1Wins_) ||
+            w.lblP2Wins.Caption != "Wins: " + std::to_string(p2Wins_) ||
+            w.lblP1Losses.Caption != "Losses: " + std::to_string(p2Wins_)) {
+            return Fail("score labels do not show the score");
+        }
+        if (w.lbl1.Caption != (computerLost ? "Game Over!  P1 Wins!" : "Game Over!  P2 Wins!")) {
+            return Fail("turn line reads '" + w.lbl1.Caption + "'");
+        }
+        for (const Label* marker : {&w.lblTurn1, &w.lblTurn2}) {
+            if (marker->Caption != kUnderscores || marker->ForeColor != colour::Red) {
+                return Fail("a turn marker still shows a turn");
+            }
+        }
+        if ((computerLost ? w.imgBG2 : w.imgBG).Picture != Picture::BGWater2 ||
+            (computerLost ? w.imgBG : w.imgBG2).Picture != Picture::BGWater) {
+            return Fail("the loser's board background is not marked");
+        }
+        if (w.Sounds.empty() ||
+            w.Sounds.back() != SoundRequest{computerLost ? SoundEffect::Win : SoundEffect::Lose, 45}) {
+            return Fail("the closing tune was not the last sound");
+        }
+
+        // One log line per fresh shot, naming each cell fired at once.
+        const std::vector<LogLine> lines = ReadLog();
+        if (!failure.empty()) return false;
+        std::array<std::set<int>, 2> logged;
+        for (const LogLine& l : lines) {
+            if (!logged[l.side].insert(l.cell).second) return Fail("a cell logged twice");
+        }
+        for (int side = 0; side < 2; ++side) {
+            std::set<int> fired;
+            const IntBoard& board = BoardOf(g_, side);
+            for (int i = 0; i < kCells; ++i) {
+                if (IsFiredAt(board(RowOf(i), ColumnOf(i)))) fired.insert(i);
+            }
+            if (logged[side] != fired) return Fail("log and board " + std::to_string(side + 1) +
+                                                   " disagree");
+            if (g_.MovesMade[side] != static_cast<i16>(fired.size()) ||
+                w.lblMoves[side].Caption != "Moves Made: " + std::to_string(fired.size())) {
+                return Fail("moves count of board " + std::to_string(side + 1));
+            }
+        }
+        if (lines.size() != static_cast<std::size_t>(g_.MovesMade[0] + g_.MovesMade[1])) {
+            return Fail("log length differs from the moves made");
+        }
+
+        // Every ship picture that lies on a board is shown, the computer's too.
+        WindowModel& wm = g_.Window;
+        for (int side = 0; side < 2; ++side) {
+            for (const ShipInfo& info : Fleet) {
+                int onBoard = 0;
+                for (const ImageBox* box : {&HorizontalPicture(wm, info.ship)[side],
+                                            &VerticalPicture(wm, info.ship)[side]}) {
+                    if (box->Top <= wm.imgBG.Top) continue;
+                    ++onBoard;
+                    if (!box->Visible) {
+                        return Fail(std::string("the picture of ") + info.Caption + " of side " +
+                                    std::to_string(side) + " stays hidden");
+                    }
+                }
+                if (onBoard != 1) return Fail(std::string("no picture over ") + info.Caption);
+            }
+        }
+        return true;
+    }
+
+    // Nothing but New Game leaves a finished game.
+    bool PlayAfterTheEnd() {
+        const std::string lbl1 = g_.Window.lbl1.Caption;
+        std::array<i16, 2 * kCells> boards{};
+        for (int i = 0; i < kCells; ++i) {
+            boards[i] = g_.Board1(RowOf(i), ColumnOf(i));
+            boards[kCells + i] = g_.Board2(RowOf(i), ColumnOf(i));
+        }
+        for (int k = 0; k < 12; ++k) {
+            if (!RandomEvent()) return false;
+        }
+        for (int i = 0; i < kCells; ++i) {
+            if (boards[i] != g_.Board1(RowOf(i), ColumnOf(i)) ||
+                boards[kCells + i] != g_.Board2(RowOf(i), ColumnOf(i))) {
+                return Fail("a board changed after the end");
+            }
+        }
+        if (g_.BattleOn || g_.PlacementPhase || g_.Window.lbl1.Caption != lbl1 ||
+            g_.Player1Wins + g_.Player2Wins != game_) {
+            return Fail("the finished game changed");
+        }
+        return true;
+    }
+
+    bool StartNext() {
+        mnuReset_Click(g_);
+        clock_.Sync();
+        return Check("New Game");
+    }
+
+    SeededRandom random_;
+    GameState g_;
+    TimerClock clock_;
+    std::mt19937 clicks_;
+    std::map<std::string, int> names_;
+
+    int game_ = 0;
+    long long events_ = 0;
+    std::string lastEvent_;
+    long long turnTicks_ = 0;
+    int voidsInRow_ = 0;
+    int p1Wins_ = 0, p2Wins_ = 0;
+};
+
+TEST(RandomGames, HundredsOfGamesKeepEveryInvariant) {
+    RandomPlay play(20240611, 97531);
+    for (int game = 1; game <= kGames; ++game) {
+        ASSERT_TRUE(play.PlayGame(game)) << play.failure;
+    }
+    const GameState& g = play.state();
+    EXPECT_EQ(g.Player1Wins + g.Player2Wins, kGames);
+    EXPECT_EQ(g.Player1Wins, g.Player2Losses);
+    EXPECT_EQ(g.Player2Wins, g.Player1Losses);
+    // Random play must have reached the bound, or the check above of each
+    // turn's length proved little.
+    EXPECT_GT(g.TurnBoundReplacements, 0);
+    EXPECT_LE(play.longestTurn, kLongestTurn);
+}
+
+}  // namespace
+}  // namespace vorlane
