@@ -90,6 +90,13 @@ std::array<PictureCell, 100>& CellsOf(GameState& g, int side);
 
 bool FleetSunk(const GameState& g, int side);
 
+// Gives the turn to a side: Player1Turn for side 0; Player2Turn and
+// ComputerTurn, always together, for side 1.
+void GiveTurnTo(GameState& g, int side);
+
+// ClickRow and ClickColumn of a cell index.
+void SetClickCell(GameState& g, int index);
+
 // The cell index of (row, column), with the board's own dimensions.
 int CellIndex(const GameState& g, int row, int column);
 

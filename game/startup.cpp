@@ -65,9 +65,7 @@ void CommonReset(GameState& g, bool newGame) {
     w.imgBG2.Picture = Picture::BGWater;
 
     g.BattleOn = false;
-    g.Player1Turn = true;
-    g.Player2Turn = false;
-    g.ComputerTurn = false;
+    GiveTurnTo(g, kHuman);
     g.TargetMode = false;
     ResetFleetFields(g);
 

@@ -11,9 +11,7 @@ namespace {
 
 void HandOverToComputer(GameState& g) {
     g.Window.lbl1.Caption = "AI's Turn";
-    g.Player1Turn = false;
-    g.Player2Turn = true;
-    g.ComputerTurn = true;
+    GiveTurnTo(g, kComputer);
     g.Window.tmrAIAttack.Enabled = true;
     StartComputerTurn(g);
 }
@@ -23,8 +21,7 @@ void HandOverToComputer(GameState& g) {
 void imgWater2_MouseUp(GameState& g, int Index) {
     if (Index < 0 || Index >= kCells) return;
     g.Random->Randomize();
-    g.ClickColumn = static_cast<i16>(ColumnOf(Index));
-    g.ClickRow = static_cast<i16>(RowOf(Index));
+    SetClickCell(g, Index);
     if (g.PlacementPhase || !g.BattleOn || !g.Player1Turn) return;
 
     g.Side = kComputer;

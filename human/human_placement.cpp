@@ -14,9 +14,7 @@ void HandOverToComputerPlacement(GameState& g, int index) {
     g.AnchorSet[kHuman] = false;
     g.Side = kComputer;
     g.PlacingCarrier[kComputer] = true;
-    g.Player1Turn = false;
-    g.Player2Turn = true;
-    g.ComputerTurn = true;
+    GiveTurnTo(g, kComputer);
     w.lbl1.Caption = "AI's Turn";
     w.lbl2.Caption = "Place Your 'Carrier'.";
     w.imgWater[index].Picture = Picture::Grid;
@@ -29,8 +27,7 @@ void HandOverToComputerPlacement(GameState& g, int index) {
 void imgWater_MouseUp(GameState& g, int Index) {
     if (Index < 0 || Index >= kCells) return;
     g.Random->Randomize();
-    g.ClickColumn = static_cast<i16>(ColumnOf(Index));
-    g.ClickRow = static_cast<i16>(RowOf(Index));
+    SetClickCell(g, Index);
     if (!(g.PlacementPhase && g.Player1Turn)) return;
     g.ShipPictureSlot = 0;
     g.Side = kHuman;

@@ -6,11 +6,6 @@
 namespace vorlane {
 namespace {
 
-void SetClickFromTarget(GameState& g) {
-    g.ClickColumn = static_cast<i16>(ColumnOf(g.TargetIndex));
-    g.ClickRow = static_cast<i16>(RowOf(g.TargetIndex));
-}
-
 // The direction cell: one of the anchor's four index neighbours. +1 from
 // the right column wraps to the left column of the line below, -1 from the
 // left column to the right column of the line above.
@@ -43,9 +38,7 @@ void OpenBattle(GameState& g) {
     g.PlacementPhase = false;
     g.AnchorSet[kComputer] = false;
     g.Side = kHuman;
-    g.Player1Turn = true;
-    g.Player2Turn = false;
-    g.ComputerTurn = false;
+    GiveTurnTo(g, kHuman);
     g.Window.lbl1.Caption = "Player 1's Turn";
     g.Window.lbl2.Caption = "Battle!";
 }
@@ -59,7 +52,7 @@ void PickRandomPlacementCell(GameState& g) {
     } else {
         PickDirectionCell(g);
     }
-    SetClickFromTarget(g);
+    SetClickCell(g, g.TargetIndex);
 }
 
 void PickSpacedPlacementCell(GameState& g) {
@@ -67,12 +60,12 @@ void PickSpacedPlacementCell(GameState& g) {
     if (!g.AnchorSet[kComputer]) {
         do {
             g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
-            SetClickFromTarget(g);
+            SetClickCell(g, g.TargetIndex);
         } while (ShipBeside(g, g.ClickRow, g.ClickColumn));
     } else {
         PickDirectionCell(g);
     }
-    SetClickFromTarget(g);
+    SetClickCell(g, g.TargetIndex);
 }
 
 void ComputerPlacementStep(GameState& g) {

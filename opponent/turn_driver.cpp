@@ -31,9 +31,7 @@ TargetModeRule RuleOf(int level) {
 
 void HandBackToHuman(GameState& g) {
     g.Window.lbl1.Caption = "Player 1's Turn";
-    g.Player1Turn = true;
-    g.Player2Turn = false;
-    g.ComputerTurn = false;
+    GiveTurnTo(g, kHuman);
     g.Window.tmrAIAttack.Enabled = false;
 }
 
@@ -45,8 +43,7 @@ bool ComputerMayFire(const GameState& g) {
 
 void FireAtTarget(GameState& g) {
     if (ComputerMayFire(g)) ApplyTurnBound(g);
-    g.ClickColumn = static_cast<i16>(ColumnOf(g.TargetIndex));
-    g.ClickRow = static_cast<i16>(RowOf(g.TargetIndex));
+    SetClickCell(g, g.TargetIndex);
     if (!ComputerMayFire(g)) return;
     g.Side = kHuman;
 
