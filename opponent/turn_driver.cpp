@@ -42,6 +42,7 @@ bool ComputerMayFire(const GameState& g) {
 }  // namespace
 
 void FireAtTarget(GameState& g) {
+    // Late in a long run of void shots the pick may be replaced first.
     if (ComputerMayFire(g)) ApplyTurnBound(g);
     SetClickCell(g, g.TargetIndex);
     if (!ComputerMayFire(g)) return;
