@@ -8,11 +8,17 @@ namespace {
 
 using namespace vorlane;
 
+// A started game with a seeded random source.
+struct StartedGame {
+    explicit StartedGame(std::uint64_t seed) : random(seed), g(random) { Form_Load(g); }
+    SeededRandom random;
+    GameState g;
+};
+
 // One whole game at a level, clicks and ticks included, then New Game.
 void BM_WholeGame(benchmark::State& state) {
-    SeededRandom random(42);
-    GameState g(random);
-    Form_Load(g);
+    StartedGame game(42);
+    GameState& g = game.g;
     SelectDifficulty(g, static_cast<int>(state.range(0)));
     AutoPlayer player(g, 7);
     for (auto _ : state) {
@@ -28,24 +34,20 @@ BENCHMARK(BM_WholeGame)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // The move counters' tick runs every 10 ms for the whole program's life.
 void BM_MovesTick(benchmark::State& state) {
-    SeededRandom random(1);
-    GameState g(random);
-    Form_Load(g);
+    StartedGame game(1);
     for (auto _ : state) {
-        tmrMoves_Timer(g);
-        benchmark::DoNotOptimize(g.MovesMade);
+        tmrMoves_Timer(game.g);
+        benchmark::DoNotOptimize(game.g.MovesMade);
     }
 }
 BENCHMARK(BM_MovesTick);
 
 // New Game: the common reset of boards, tags, pictures and labels.
 void BM_NewGame(benchmark::State& state) {
-    SeededRandom random(1);
-    GameState g(random);
-    Form_Load(g);
+    StartedGame game(1);
     for (auto _ : state) {
-        mnuReset_Click(g);
-        benchmark::DoNotOptimize(g.Board1);
+        mnuReset_Click(game.g);
+        benchmark::DoNotOptimize(game.g.Board1);
     }
 }
 BENCHMARK(BM_NewGame);

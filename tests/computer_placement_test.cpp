@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/placement_expectations.h"
 
 namespace vorlane::testing {
 namespace {
-
-constexpr const char* kPickDirection = "Pick The 'Direction'.";
-constexpr const char* kVorlaneCollided =
-    "You can't place your Vorlane because it is collided with another ship.";
-
-// Board-2 cell geometry in twips: cells 360 apart, cell 0 at (5400, 6120).
-constexpr int CellLeft2(int index) { return 5400 + 360 * (index % 10); }
-constexpr int CellTop2(int index) { return 6120 + 360 * (index / 10); }
-constexpr int PictureLength(int cells) { return (cells - 1) * 360 + 375; }
 
 // The human's fleet stands; the computer is to place its own.
 class ComputerPlacement : public GameFixture {

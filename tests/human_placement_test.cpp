@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/placement_expectations.h"
 
 namespace vorlane::testing {
 namespace {
 
 using HumanPlacement = GameFixture;
-
-constexpr const char* kPickDirection = "Pick The 'Direction'.";
-constexpr const char* kVorlaneCollided =
-    "You can't place your Vorlane because it is collided with another ship.";
-
-// Board-1 cell geometry in twips, written out independently of the layout
-// header: cells are 375 wide and 360 apart, cell 0 at (960, 1200).
-constexpr int CellLeft(int index) { return 960 + 360 * (index % 10); }
-constexpr int CellTop(int index) { return 1200 + 360 * (index / 10); }
-constexpr int PictureLength(int cells) { return (cells - 1) * 360 + 375; }
 
 using Box = std::tuple<int, int, int, int, bool, Picture>;  // left, top, width, height, shown, file
 
