@@ -3,16 +3,16 @@
 namespace vorlane {
 namespace {
 
-using SunkField = PerSide<bool> GameState::*;
+using FlagField = PerSide<bool> GameState::*;
 using HealthField = PerSide<i16> GameState::*;
 
-constexpr std::array<SunkField, kShipCount> kSunk = {
+constexpr std::array<FlagField, kShipCount> kSunk = {
     &GameState::SunkCarrier, &GameState::SunkVorlane, &GameState::SunkSubmarine,
     &GameState::SunkDestroyer, &GameState::SunkPatrolBoat};
 constexpr std::array<HealthField, kShipCount> kHealth = {
     &GameState::CarrierHealth, &GameState::VorlaneHealth, &GameState::SubmarineHealth,
     &GameState::DestroyerHealth, &GameState::PatrolBoatHealth};
-constexpr std::array<SunkField, kShipCount> kPlacing = {
+constexpr std::array<FlagField, kShipCount> kPlacing = {
     &GameState::PlacingCarrier, &GameState::PlacingVorlane, &GameState::PlacingSubmarine,
     &GameState::PlacingDestroyer, &GameState::PlacingPatrolBoat};
 

@@ -42,10 +42,13 @@ bool ComputerMayFire(const GameState& g) {
 }  // namespace
 
 void FireAtTarget(GameState& g) {
+    if (!ComputerMayFire(g)) {
+        SetClickCell(g, g.TargetIndex);
+        return;
+    }
     // Late in a long run of void shots the pick may be replaced first.
-    if (ComputerMayFire(g)) ApplyTurnBound(g);
+    ApplyTurnBound(g);
     SetClickCell(g, g.TargetIndex);
-    if (!ComputerMayFire(g)) return;
     g.Side = kHuman;
 
     const TargetModeRule rule = RuleOf(g.AILevel);

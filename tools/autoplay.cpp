@@ -8,9 +8,9 @@ bool GameOver(const GameState& g) { return !g.PlacementPhase && !g.BattleOn; }
 
 AutoPlayer::AutoPlayer(GameState& g, std::uint64_t seed) : g_(g), clock_(g), choices_(seed) {}
 
-bool AutoPlayer::ComputerBusy() const {
-    const WindowModel& w = g_.Window;
-    return w.tmrAIPlacement.Enabled || (w.tmrAIAttack.Enabled && g_.BattleOn && g_.ComputerTurn);
+bool ComputerBusy(const GameState& g) {
+    const WindowModel& w = g.Window;
+    return w.tmrAIPlacement.Enabled || (w.tmrAIAttack.Enabled && g.BattleOn && g.ComputerTurn);
 }
 
 // Mostly the board the phase asks for; now and then the other one, which
@@ -31,7 +31,7 @@ void AutoPlayer::Click() {
 bool AutoPlayer::PlayGame(const std::function<void()>& afterEvent, long long maxEvents) {
     for (long long n = 0; n < maxEvents; ++n) {
         if (GameOver(g_)) return true;
-        const bool busy = ComputerBusy();
+        const bool busy = ComputerBusy(g_);
         // While the computer works, the player mostly waits; otherwise the
         // player mostly clicks. Either way the other thing happens too.
         const bool tick = (choices_.Next() % 8 == 0) != busy;

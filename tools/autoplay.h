@@ -32,7 +32,6 @@ public:
     TimerClock& Clock() { return clock_; }
 
 private:
-    bool ComputerBusy() const;
     void Click();
 
     GameState& g_;
@@ -43,5 +42,7 @@ private:
 };
 
 bool GameOver(const GameState& g);
+// The computer is placing its fleet or firing: the player has only to wait.
+bool ComputerBusy(const GameState& g);
 
 }  // namespace vorlane

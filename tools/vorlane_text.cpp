@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "game/events.h"
+#include "tools/autoplay.h"
 
 namespace {
 
@@ -70,12 +70,7 @@ void ReportSounds(WindowModel& w) {
 // Lets the computer's timers run until the game waits for the player.
 void RunComputer(GameState& g, TimerClock& clock) {
     clock.Sync();
-    for (int ticks = 0; ticks < 100000; ++ticks) {
-        const bool busy = g.Window.tmrAIPlacement.Enabled ||
-                          (g.Window.tmrAIAttack.Enabled && g.BattleOn && g.ComputerTurn);
-        if (!busy) break;
-        clock.Step(clock.Now() + 5000);
-    }
+    for (int ticks = 0; ticks < 100000 && ComputerBusy(g); ++ticks) clock.Step(clock.Now() + 5000);
 }
 
 bool ParseCell(const std::string& text, int& index) {
