@@ -8,8 +8,9 @@ namespace {
 
 // The direction cell: one of the anchor's four index neighbours. +1 from
 // the right column wraps to the left column of the line below, -1 from the
-// left column to the right column of the line above.
-void PickDirectionCell(GameState& g) {
+// left column to the right column of the line above. A roll off the board
+// repaints the anchor cell of `side`'s board with its plain picture.
+void PickDirectionCell(GameState& g, int side) {
     for (;;) {
         const int roll = static_cast<int>(static_cast<double>(g.Random->Rnd()) * 1000 + 1);
         const int step = roll <= 250 ? 1 : roll <= 500 ? -1 : roll <= 750 ? 10 : -10;
@@ -18,7 +19,8 @@ void PickDirectionCell(GameState& g) {
             g.TargetIndex = static_cast<i16>(candidate);
             return;
         }
-        g.Window.imgWater2[g.AnchorIndex].Picture = Picture::Grid2;
+        CellsOf(g, side)[g.AnchorIndex].Picture =
+            side == kComputer ? Picture::Grid2 : Picture::Grid;
     }
 }
 
@@ -45,12 +47,14 @@ void OpenBattle(GameState& g) {
 
 }  // namespace
 
-void PickRandomPlacementCell(GameState& g) {
+void PickRandomPlacementCell(GameState& g) { PickRandomPlacementCell(g, kComputer); }
+
+void PickRandomPlacementCell(GameState& g, int side) {
     g.Random->Randomize();
-    if (!g.AnchorSet[kComputer]) {
+    if (!g.AnchorSet[side]) {
         g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
     } else {
-        PickDirectionCell(g);
+        PickDirectionCell(g, side);
     }
     SetClickCell(g, g.TargetIndex);
 }
@@ -63,7 +67,7 @@ void PickSpacedPlacementCell(GameState& g) {
             SetClickCell(g, g.TargetIndex);
         } while (ShipBeside(g, g.ClickRow, g.ClickColumn));
     } else {
-        PickDirectionCell(g);
+        PickDirectionCell(g, kComputer);
     }
     SetClickCell(g, g.TargetIndex);
 }

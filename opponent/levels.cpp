@@ -1,11 +1,13 @@
 #include "opponent/levels.h"
 
+#include <array>
+
 namespace vorlane {
 
 FiringRoutine FiringRoutineOf(int level) {
-    // The searching levels 2 .. 6 are not built yet; until they are, they
-    // fire as level 1 does, so that every level plays a whole game.
-    return level >= 1 && level <= 6 ? FireVeryEasy : nullptr;
+    static constexpr std::array<FiringRoutine, 6> kRoutines = {
+        FireVeryEasy, FireEasy, FireNormal, FireHard, FireVeryHard, FireExperimental};
+    return level >= 1 && level <= 6 ? kRoutines[level - 1] : nullptr;
 }
 
 }  // namespace vorlane

@@ -1,15 +1,21 @@
-// The computer opponent's weight grid over board 1, addressed (row, column)
-// like the boards. The scoring rules write at most two rows or columns
-// beyond the board, so the grid reaches exactly that far; a write beyond
-// it is a fault and throws.
+// The computer opponent's weight grid over board 1, the scoring rules the
+// searching levels build it from, the test whether a ship could lie at a
+// place, the search over descending weights and the checkerboard pick.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace vorlane {
 
+struct GameState;
+class RandomSource;
+
+// Addressed (row, column) like the boards. The rules write at most two rows
+// or columns beyond the board, so the grid reaches exactly that far; a
+// write beyond it is a fault and throws. It survives New Game.
 class WeightGrid {
 public:
     static constexpr int kMargin = 2;
@@ -44,5 +50,47 @@ private:
 
     std::array<std::int16_t, kSide * kSide> cells_{};
 };
+
+// Scoring rules, each for the cell (row, column) the caller's loop stands on.
+// Neighbour rule: a hit adds 100 to its four orthogonal neighbours.
+void NeighbourRule(GameState& g, int row, int column);
+// Line rule: a hit with a hit beside it adds 100 to the cell beyond that pair.
+void LineRule(GameState& g, int row, int column);
+// Setting rules: a cell of a sunk ship gets `value`; a hit or a miss gets 0.
+void SunkRule(GameState& g, int row, int column, int value);
+void HitRule(GameState& g, int row, int column);
+void MissRule(GameState& g, int row, int column);
+// Sunk, hit and miss rule over the whole board, rows 0 to 9.
+void ApplySettingRules(GameState& g, int sunkValue);
+// Neighbour and line rule over the whole board, rows 9 down to 0.
+void ScoreAroundHits(GameState& g);
+
+// Whether a ship of `length` could lie from (row, column) rightward along
+// the row or upward along the column: its last row or column is not beyond
+// `hi`, and it covers no miss and no cell of a sunk ship (hits and cells
+// beyond the board do not stop it).
+bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi);
+bool FitsAlongColumn(const GameState& g, int length, int row, int column, int hi);
+
+// For each weight from `top` down to `bottom`, `probes` random cells are
+// tried for that exact weight; the first match is the target. Computed in
+// closed form: a weight held by m board cells is found with probability
+// 1 - (1 - m/100)^probes, then each of its m cells is equally likely;
+// weights no cell holds cost nothing. Returns the cell index, or nothing.
+std::optional<int> SearchWeights(const WeightGrid& grid, RandomSource& random, int top,
+                                 int bottom, int probes);
+// The same on the game: puts the cell into TargetIndex and reports success.
+bool SearchWeightedTarget(GameState& g, int Top, int Bottom, int Probes);
+
+// A random cell of the checkerboard colour HuntParity (tens digit plus
+// units digit of the index, modulo 2) into TargetIndex, fired at or not.
+void PickParityCell(GameState& g);
+
+// Whether board 1 holds a hit on a ship still afloat (code 6).
+bool LiveHitOnBoard1(const GameState& g);
+
+// Whether any board cell holds exactly `weight` (levels 3 and 4 look at the
+// grid the previous tick left).
+bool AnyBoardCellWeighs(const WeightGrid& grid, int weight);
 
 }  // namespace vorlane

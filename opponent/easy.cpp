@@ -1,0 +1,29 @@
+#include "opponent/levels.h"
+#include "opponent/turn_driver.h"
+
+namespace vorlane {
+
+// Level 2: every cell beside a hit scores 100 per hit; the search, which
+// tests for equality from 100 down, takes a cell beside exactly one hit,
+// else a cell of score 0.
+void FireEasy(GameState& g) {
+    g.Random->Randomize();
+    if (LiveHitOnBoard1(g)) g.TargetMode = true;
+    g.Weights.Clear();
+    for (int row = 0; row <= 9; ++row) {
+        for (int column = 0; column <= 9; ++column) NeighbourRule(g, row, column);
+    }
+    for (int row = 0; row <= 9; ++row) {
+        for (int column = 0; column <= 9; ++column) {
+            HitRule(g, row, column);
+            MissRule(g, row, column);
+        }
+    }
+    g.WeightsBuiltThisTick = true;
+    if (!SearchWeightedTarget(g, 100, -5, 1001)) {
+        g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
+    }
+    FireAtTarget(g);
+}
+
+}  // namespace vorlane

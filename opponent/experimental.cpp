@@ -1,0 +1,123 @@
+#include "opponent/levels.h"
+#include "opponent/turn_driver.h"
+
+namespace vorlane {
+namespace {
+
+// The hunt sweep stands one row and column beyond the board on each side,
+// and its places may end one beyond the board too.
+constexpr int kSweepFirst = -1;
+constexpr int kSweepLast = 10;
+constexpr int kPlaceLimit = 10;
+static_assert(WeightGrid::Holds(kSweepFirst, kSweepFirst) &&
+                  WeightGrid::Holds(kPlaceLimit, kPlaceLimit) &&
+                  WeightGrid::Holds(kSweepLast, kSweepLast),
+              "the grid must hold every element the hunt sweep writes");
+// The diagonal bonus of a miss lands one cell beyond the board at most.
+static_assert(WeightGrid::Holds(-1, -1) && WeightGrid::Holds(10, 10));
+
+enum class Direction { AlongRow, AlongColumn };
+
+// One step of a profile over the place from (row, column): the k-th cell.
+struct ProfileStep {
+    bool set;  // set the element instead of adding to it
+    int value;
+};
+
+template <std::size_t N>
+void ApplyProfile(GameState& g, int row, int column, Direction d,
+                  const std::array<ProfileStep, N>& profile) {
+    const bool fits = d == Direction::AlongRow
+                          ? FitsAlongRow(g, static_cast<int>(N), row, column, kPlaceLimit)
+                          : FitsAlongColumn(g, static_cast<int>(N), row, column, kPlaceLimit);
+    if (!fits) return;
+    for (std::size_t k = 0; k < N; ++k) {
+        const int r = d == Direction::AlongColumn ? row + static_cast<int>(k) : row;
+        const int c = d == Direction::AlongRow ? column + static_cast<int>(k) : column;
+        if (profile[k].set) {
+            g.Weights.Set(r, c, profile[k].value);
+        } else {
+            g.Weights.Add(r, c, profile[k].value);
+        }
+    }
+}
+
+template <std::size_t N>
+void ApplyBothWays(GameState& g, int row, int column, const std::array<ProfileStep, N>& profile) {
+    ApplyProfile(g, row, column, Direction::AlongRow, profile);
+    ApplyProfile(g, row, column, Direction::AlongColumn, profile);
+}
+
+constexpr std::array<ProfileStep, 5> kCarrierProfile{
+    {{false, 10}, {false, 20}, {true, 40}, {false, 20}, {false, 10}}};
+constexpr std::array<ProfileStep, 4> kVorlaneProfile{
+    {{false, 10}, {false, 20}, {false, 20}, {false, 10}}};
+constexpr std::array<ProfileStep, 3> kThreeCellProfile{{{false, 10}, {false, 20}, {false, 10}}};
+constexpr std::array<ProfileStep, 2> kPatrolBoatProfile{{{true, 10}, {true, 10}}};
+
+// Hunt scoring: the smallest ships still to find are looked for first.
+void HuntSweep(GameState& g) {
+    const auto sunk = [&](Ship s) { return SunkFlag(g, s, kHuman); };
+    const bool patrolSunk = sunk(Ship::PatrolBoat);
+    const bool aThreeSunk = sunk(Ship::Submarine) || sunk(Ship::Destroyer);
+    for (int row = kSweepFirst; row <= kSweepLast; ++row) {
+        for (int column = kSweepFirst; column <= kSweepLast; ++column) {
+            if (patrolSunk && sunk(Ship::Vorlane) && aThreeSunk && !sunk(Ship::Carrier)) {
+                ApplyBothWays(g, row, column, kCarrierProfile);
+            }
+            if (patrolSunk && aThreeSunk && !sunk(Ship::Vorlane)) {
+                ApplyBothWays(g, row, column, kVorlaneProfile);
+            }
+            if (patrolSunk && !sunk(Ship::Submarine)) ApplyBothWays(g, row, column, kThreeCellProfile);
+            if (patrolSunk && !sunk(Ship::Destroyer)) ApplyBothWays(g, row, column, kThreeCellProfile);
+            if (!patrolSunk) ApplyBothWays(g, row, column, kPatrolBoatProfile);
+            const i16 c = g.Board1(row, column);
+            if (c != code::Miss && c != code::DeadBoard1 && c != code::DeadBoard2) {
+                g.Weights.Add(row, column, -5);
+            }
+        }
+    }
+}
+
+// Raises the four diagonal neighbours of each miss (hunt scoring only) and
+// sets the cells fired at, in one sweep.
+void FinalPass(GameState& g) {
+    const int bonus = SunkFlag(g, Ship::PatrolBoat, kHuman) ? 5 : 1;
+    for (int row = 0; row <= 9; ++row) {
+        for (int column = 0; column <= 9; ++column) {
+            if (!g.TargetMode && g.Board1(row, column) == code::Miss) {
+                g.Weights.Add(row + 1, column + 1, bonus);
+                g.Weights.Add(row - 1, column + 1, bonus);
+                g.Weights.Add(row - 1, column - 1, bonus);
+                g.Weights.Add(row + 1, column - 1, bonus);
+            }
+            SunkRule(g, row, column, -500);
+            HitRule(g, row, column);
+            MissRule(g, row, column);
+        }
+    }
+}
+
+}  // namespace
+
+// Level 6. The attack tick has just reseeded the random source.
+void FireExperimental(GameState& g) {
+    if (LiveHitOnBoard1(g)) g.TargetMode = true;
+    g.Weights.Clear();
+    if (g.TargetMode) {
+        for (int row = 0; row <= 9; ++row) {
+            for (int column = 0; column <= 9; ++column) {
+                NeighbourRule(g, row, column);
+                LineRule(g, row, column);
+            }
+        }
+    } else {
+        HuntSweep(g);
+    }
+    FinalPass(g);
+    g.WeightsBuiltThisTick = true;
+    if (!SearchWeightedTarget(g, 1050, -101, 1001)) PickParityCell(g);
+    FireAtTarget(g);
+}
+
+}  // namespace vorlane

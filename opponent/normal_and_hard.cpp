@@ -1,0 +1,37 @@
+// Levels 3 and 4: target fire around the hits, switched on by a hit or by
+// a cell of exactly 100 left in the grid of the previous tick.
+#include "opponent/levels.h"
+#include "opponent/turn_driver.h"
+
+namespace vorlane {
+namespace {
+
+// Decides the mode from the previous grid, rebuilds the grid, and in target
+// mode searches it from `top` down to `bottom`. Returns whether it found a cell.
+bool SearchAroundHits(GameState& g, int top, int bottom) {
+    if (AnyBoardCellWeighs(g.Weights, 100)) g.TargetMode = true;
+    g.Weights.Clear();
+    g.WeightsBuiltThisTick = true;
+    if (!g.TargetMode) return false;
+    ScoreAroundHits(g);
+    ApplySettingRules(g, -5);
+    return SearchWeightedTarget(g, top, bottom, 1001);
+}
+
+}  // namespace
+
+void FireNormal(GameState& g) {
+    g.Random->Randomize();
+    if (!SearchAroundHits(g, 300, -5)) {
+        g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
+    }
+    FireAtTarget(g);
+}
+
+void FireHard(GameState& g) {
+    g.Random->Randomize();
+    if (!SearchAroundHits(g, 400, 1)) PickParityCell(g);
+    FireAtTarget(g);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,42 @@
+#include "opponent/levels.h"
+#include "opponent/turn_driver.h"
+
+namespace vorlane {
+namespace {
+
+constexpr int kLastRowOrColumn = 9;  // placements may not run past the board
+
+// Adds, to every cell, the number of places along rows and columns where a
+// ship still afloat could lie over it.
+void CountPlacements(GameState& g) {
+    for (int row = 0; row <= 9; ++row) {
+        for (int column = 0; column <= 9; ++column) {
+            for (const ShipInfo& ship : Fleet) {
+                if (SunkFlag(g, ship.ship, kHuman)) continue;
+                if (FitsAlongRow(g, ship.Length, row, column, kLastRowOrColumn)) {
+                    for (int k = 0; k < ship.Length; ++k) g.Weights.Add(row, column + k, 1);
+                }
+                if (FitsAlongColumn(g, ship.Length, row, column, kLastRowOrColumn)) {
+                    for (int k = 0; k < ship.Length; ++k) g.Weights.Add(row + k, column, 1);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Level 5: target scores around live hits on top of the placement count.
+// The attack tick has just reseeded the random source.
+void FireVeryHard(GameState& g) {
+    if (LiveHitOnBoard1(g)) g.TargetMode = true;
+    g.Weights.Clear();
+    if (g.TargetMode) ScoreAroundHits(g);
+    CountPlacements(g);
+    ApplySettingRules(g, -5);
+    g.WeightsBuiltThisTick = true;
+    if (!SearchWeightedTarget(g, 450, 1, 3001)) PickParityCell(g);
+    FireAtTarget(g);
+}
+
+}  // namespace vorlane
