@@ -2,6 +2,8 @@
 // made of.
 #include <benchmark/benchmark.h>
 
+#include "opponent/levels.h"
+#include "tests/support/literal_search.h"
 #include "tools/autoplay.h"
 
 namespace {
@@ -51,6 +53,46 @@ void BM_NewGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewGame);
+
+// The weight grid of the "Very Hard" opening: 100 board cells from 10 to
+// 34, searched from 450 down with 3001 probes per weight.
+WeightGrid VeryHardOpeningGrid() {
+    StartedGame game(3);
+    SelectDifficulty(game.g, 5);
+    FireVeryHard(game.g);  // outside the battle: builds the grid, fires nothing
+    return game.g.Weights;
+}
+
+void BM_SearchClosedForm(benchmark::State& state) {
+    const WeightGrid grid = VeryHardOpeningGrid();
+    SeededRandom random(5);
+    for (auto _ : state) benchmark::DoNotOptimize(SearchWeights(grid, random, 450, 1, 3001));
+}
+BENCHMARK(BM_SearchClosedForm)->Unit(benchmark::kMicrosecond);
+
+// The same search done literally: about 1.25 million draws.
+void BM_SearchLiteral(benchmark::State& state) {
+    const WeightGrid grid = VeryHardOpeningGrid();
+    SeededRandom random(5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(testing::LiteralSearchWeights(grid, random, 450, 1, 3001));
+    }
+}
+BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMicrosecond);
+
+// One level's whole choice of a cell on the opening board: grid, search,
+// fallback (the shot step's guard keeps the board as it is).
+void BM_LevelPick(benchmark::State& state) {
+    StartedGame game(9);
+    const int level = static_cast<int>(state.range(0));
+    SelectDifficulty(game.g, level);
+    const FiringRoutine fire = FiringRoutineOf(level);
+    for (auto _ : state) {
+        fire(game.g);
+        benchmark::DoNotOptimize(game.g.TargetIndex);
+    }
+}
+BENCHMARK(BM_LevelPick)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
