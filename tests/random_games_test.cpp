@@ -1,6 +1,7 @@
 // Whole games played through the event entry points alone: the human's
 // clicks fall on random cells of both boards at random moments, the
-// computer plays "Very Easy", and the timers run in virtual time. The
+// computer plays every level in turn and now and then the player switches
+// levels in the middle of a game, and the timers run in virtual time. The
 // game's invariants are checked after every single event.
 #include <array>
 #include <cstdint>
@@ -140,6 +141,7 @@ public:
     bool PlayGame(int number) {
         game_ = number;
         events_ = 0;
+        SelectDifficulty(g_, 1 + number % kLevelCount);
         if (!Check("new game")) return false;
         while (g_.PlacementPhase || g_.BattleOn) {
             if (events_ > 200000) return Fail("the game does not end");
@@ -191,6 +193,11 @@ private:
                        std::to_string(cell))) {
                 return false;
             }
+        }
+        if (what == 9 && Below(8) == 0) {
+            const int level = 1 + Below(kLevelCount);
+            SelectDifficulty(g_, level);
+            if (!Check("level " + std::to_string(level))) return false;
         }
         const int pause = Below(60);
         const long long delay = pause < 24 ? 0 : pause < 59 ? 1 + Below(12) : 1 + Below(1500);
