@@ -7,7 +7,6 @@
 #include "ui/status_display.h"
 
 namespace vorlane {
-namespace {
 
 void HandOverToComputer(GameState& g) {
     g.Window.lbl1.Caption = "AI's Turn";
@@ -15,8 +14,6 @@ void HandOverToComputer(GameState& g) {
     g.Window.tmrAIAttack.Enabled = true;
     StartComputerTurn(g);
 }
-
-}  // namespace
 
 void imgWater2_MouseUp(GameState& g, int Index) {
     if (Index < 0 || Index >= kCells) return;

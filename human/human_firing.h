@@ -8,4 +8,7 @@ namespace vorlane {
 // A mouse button released over cell `Index` of board 2; any button counts.
 void imgWater2_MouseUp(GameState& g, int Index);
 
+// After the human's fresh shot: the computer gets the turn and its timer.
+void HandOverToComputer(GameState& g);
+
 }  // namespace vorlane

@@ -1,1 +1,401 @@
-int main() { return 0; }
+// vorlane-arena: plays many games of one computer level against fleets that
+// the computer's own placement procedure sets on board 1, and reports how
+// many shots the level needs to sink them. Everything runs through the
+// game's events; the arena only drives them and reads the state.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/events.h"
+
+namespace {
+
+using namespace vorlane;
+
+// ---------------------------------------------------------------- options
+
+constexpr long long kMaxGames = 1'000'000'000;
+constexpr long long kDefaultGames = 1000;
+constexpr std::uint64_t kDefaultSeed = 1;
+
+struct Options {
+    int FirstLevel = 0;
+    int LastLevel = 0;
+    long long Games = kDefaultGames;
+    std::uint64_t Seed = kDefaultSeed;
+    bool Json = false;
+    bool Histogram = false;
+    bool Help = false;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr const char* kUsage =
+    "usage: vorlane-arena (--level N | --all) [--games G] [--seed S] [--json] [--histogram]\n"
+    "\n"
+    "Plays G games (default 1000) of the computer at level N (1 \"Very Easy\" ..\n"
+    "6 \"Experimental\"), or at every level with --all, one after another with\n"
+    "New Game in between. Each game the computer's own placement procedure\n"
+    "(that of levels 1 to 5) places a fleet on board 1; the computer then fires\n"
+    "at it, turn after turn, until the fleet is sunk. Level N draws from one\n"
+    "seeded generator that depends on S (default 1) and N only, so --all and\n"
+    "--level N give the same shot figures for level N.\n"
+    "\n"
+    "Per level it prints:\n"
+    "  mean, median, p10, p90, min, max  fresh shots (cells not fired at before)\n"
+    "                                    needed to sink the whole fleet\n"
+    "  voids_per_game    shots at cells already fired at, mean per game\n"
+    "  max_turn_ticks    most attack-timer ticks one computer turn took\n"
+    "  fallbacks         picks the bounded-turn rule replaced, summed\n"
+    "  tick_us_mean, tick_us_p99  compute time of one attack-timer tick, in\n"
+    "                    microseconds (steady clock; does not touch the shots)\n"
+    "Percentiles are nearest-rank: pP is the smallest value that at least P%\n"
+    "of the values do not exceed (the value of rank ceil(P/100 * count) in\n"
+    "ascending order); the median is p50 in the same sense.\n"
+    "\n"
+    "  --json       one JSON object per level per line instead of the table\n"
+    "  --histogram  adds \"histogram\" to each JSON line (implies --json): the\n"
+    "               number of games won in 17, 18, .., 100 shots (84 counts)\n"
+    "  --help       this text\n"
+    "Bad arguments: this text on stderr and exit status 2.\n";
+
+template <typename T>
+T ParseNumber(std::string_view option, std::string_view text, T low, T high) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
+        throw UsageError(std::string(option) + " needs a whole number from " +
+                         std::to_string(low) + " to " + std::to_string(high) + ", not '" +
+                         std::string(text) + "'");
+    }
+    return value;
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options o;
+    bool levelGiven = false, allGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--level") {
+            o.FirstLevel = o.LastLevel = ParseNumber<int>(arg, value(), 1, kLevelCount);
+            levelGiven = true;
+        } else if (arg == "--all") {
+            allGiven = true;
+        } else if (arg == "--games") {
+            o.Games = ParseNumber<long long>(arg, value(), 1, kMaxGames);
+        } else if (arg == "--seed") {
+            o.Seed = ParseNumber<std::uint64_t>(arg, value(), 0, UINT64_MAX);
+        } else if (arg == "--json") {
+            o.Json = true;
+        } else if (arg == "--histogram") {
+            o.Histogram = o.Json = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+            return o;
+        } else {
+            throw UsageError("unknown argument '" + std::string(arg) + "'");
+        }
+    }
+    if (levelGiven == allGiven) throw UsageError("give either --level N or --all");
+    if (allGiven) {
+        o.FirstLevel = 1;
+        o.LastLevel = kLevelCount;
+    }
+    return o;
+}
+
+// ---------------------------------------------------------------- figures
+
+constexpr int kFewestShots = 17;  // the fleet's cells
+constexpr int kMostShots = kCells;
+constexpr int kShotSlots = kMostShots - kFewestShots + 1;
+
+// Counts of whole numbers in [0, Size), with nearest-rank percentiles.
+template <std::size_t Size>
+struct Histogram {
+    std::array<long long, Size> Counts{};
+    long long Total = 0;
+    long double Sum = 0;
+
+    void Add(std::size_t value) {
+        ++Counts[value];
+        ++Total;
+        Sum += value;
+    }
+    double Mean() const { return Total ? static_cast<double>(Sum / Total) : 0.0; }
+    // The value of rank ceil(percent/100 * Total), 1-based, ascending.
+    std::size_t Percentile(int percent) const {
+        const long long rank = std::max(1LL, (percent * Total + 99) / 100);
+        long long seen = 0;
+        for (std::size_t v = 0; v < Size; ++v) {
+            seen += Counts[v];
+            if (seen >= rank) return v;
+        }
+        return Size - 1;
+    }
+    std::size_t Min() const { return Percentile(0); }
+    std::size_t Max() const { return Percentile(100); }
+};
+
+// Shots to win, indexed by the count itself (0 .. 100).
+using ShotHistogram = Histogram<kMostShots + 1>;
+// Tick times in whole nanoseconds; the last slot takes every longer tick.
+constexpr std::size_t kTickSlots = 1'000'000;
+using TickHistogram = Histogram<kTickSlots>;
+
+struct LevelFigures {
+    int Level = 0;
+    std::string Name;
+    long long Games = 0;
+    std::uint64_t Seed = 0;
+    ShotHistogram Shots;
+    long long VoidShots = 0;
+    int MaxTurnTicks = 0;
+    long long Fallbacks = 0;
+    TickHistogram TickNs;           // for the percentile
+    long double TickNsTotal = 0;    // for the mean: longer ticks count in full
+};
+
+// ---------------------------------------------------------------- one game
+
+struct GameError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Generous bounds that only a broken game would reach.
+constexpr long long kStepLimit = 1'000'000;
+
+// A seed of its own for every level, from the run's seed and the level only.
+std::uint64_t LevelSeed(std::uint64_t seed, int level) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return (z ^ (z >> 31)) + static_cast<std::uint64_t>(level);
+}
+
+// What a front end does with the requests an event left: takes them.
+void TakeRequests(GameState& g) {
+    g.Window.Sounds.clear();
+    g.Window.MessageBoxes.clear();
+    g.Window.PrintedLines.clear();
+}
+
+int FiredAtCellsOfBoard1(const GameState& g) {
+    int n = 0;
+    for (int i = 0; i < kCells; ++i) n += IsFiredAt(g.Board1(RowOf(i), ColumnOf(i))) ? 1 : 0;
+    return n;
+}
+
+class LevelArena {
+public:
+    LevelArena(int level, std::uint64_t seed) : random_(LevelSeed(seed, level)), g_(random_) {
+        Form_Load(g_);
+        SelectDifficulty(g_, level);
+        TakeRequests(g_);
+        figures_.Level = level;
+        figures_.Name = g_.Window.optAI[level - 1].Caption;
+        figures_.Seed = seed;
+    }
+
+    void Play(long long games) {
+        const long long fallbacksBefore = g_.TurnBoundReplacements;
+        for (long long n = 0; n < games; ++n) {
+            if (n > 0) mnuReset_Click(g_);
+            PlayGame();
+        }
+        figures_.Games = games;
+        figures_.Fallbacks = g_.TurnBoundReplacements - fallbacksBefore;
+    }
+
+    const LevelFigures& Figures() const { return figures_; }
+
+private:
+    void PlayGame() {
+        PlaceHumanFleet();
+        PlaceComputerFleet();
+        const i16 winsBefore = g_.Player2Wins;
+        int shots = 0;
+        while (g_.BattleOn) {
+            if (++shots > kMostShots) throw GameError("more than 100 fresh shots in one game");
+            PlayComputerTurn();
+        }
+        CheckEnding(shots, winsBefore);
+        figures_.Shots.Add(static_cast<std::size_t>(shots));
+    }
+
+    // Board 1 gets the fleet the computer's placement of levels 1 to 5 would
+    // set: its random pick for side 0, fed into the ship step by the human's
+    // click on board 1, which also hands over to the computer's placement.
+    void PlaceHumanFleet() {
+        for (long long n = 0; g_.PlacementPhase && g_.Player1Turn; ++n) {
+            if (n == kStepLimit) throw GameError("board 1 placement did not end");
+            PickRandomPlacementCell(g_, kHuman);
+            imgWater_MouseUp(g_, g_.TargetIndex);
+            TakeRequests(g_);
+        }
+    }
+
+    void PlaceComputerFleet() {
+        for (long long n = 0; g_.Window.tmrAIPlacement.Enabled; ++n) {
+            if (n == kStepLimit) throw GameError("the computer's placement did not end");
+            tmrAIPlacement_Timer(g_);
+            TakeRequests(g_);
+        }
+        if (!g_.BattleOn || !g_.Player1Turn) throw GameError("the battle did not open");
+    }
+
+    // Ticks until the turn ends, which it does with the first fresh shot.
+    void PlayComputerTurn() {
+        HandOverToComputer(g_);  // as after a human shot
+        int ticks = 0;
+        while (g_.Window.tmrAIAttack.Enabled && g_.BattleOn && g_.ComputerTurn) {
+            if (ticks == kStepLimit) throw GameError("a computer turn did not end");
+            const auto start = std::chrono::steady_clock::now();
+            tmrAIAttack_Timer(g_);
+            const auto stop = std::chrono::steady_clock::now();
+            ++ticks;
+            RecordTick(std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count());
+            TakeRequests(g_);
+        }
+        figures_.VoidShots += ticks - 1;
+        figures_.MaxTurnTicks = std::max(figures_.MaxTurnTicks, ticks);
+    }
+
+    void RecordTick(long long ns) {
+        const long long slot = std::clamp<long long>(ns, 0, kTickSlots - 1);
+        figures_.TickNs.Add(static_cast<std::size_t>(slot));
+        figures_.TickNsTotal += ns;
+    }
+
+    // The battle must have ended with board 1's fleet sunk, one fresh shot
+    // per computer turn, and the win counted for player 2.
+    void CheckEnding(int shots, i16 winsBefore) const {
+        if (!FleetSunk(g_, kHuman) || FleetSunk(g_, kComputer)) {
+            throw GameError("the battle ended without board 1's fleet sunk");
+        }
+        if (FiredAtCellsOfBoard1(g_) != shots) {
+            throw GameError("the computer turns did not each fire exactly one fresh shot");
+        }
+        if (shots < kFewestShots) throw GameError("the fleet sank in fewer than 17 shots");
+        const i16 expected =
+            winsBefore < kScoreLimit ? static_cast<i16>(winsBefore + 1) : winsBefore;
+        if (g_.Player2Wins != expected) throw GameError("the win was not counted for player 2");
+    }
+
+    SeededRandom random_;
+    GameState g_;
+    LevelFigures figures_;
+};
+
+// ---------------------------------------------------------------- output
+
+double Micro(double ns) { return ns / 1000.0; }
+
+double TickMeanUs(const LevelFigures& f) {
+    const long long ticks = f.TickNs.Total;
+    return ticks ? Micro(static_cast<double>(f.TickNsTotal / ticks)) : 0.0;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void PrintTableHeader() {
+    std::printf("%-5s %-12s %7s %6s %7s %6s %4s %4s %4s %4s %10s %10s %9s %8s %8s\n", "level",
+                "name", "games", "seed", "mean", "median", "p10", "p90", "min", "max",
+                "voids/game", "turn_ticks", "fallbacks", "tick_us", "p99_us");
+}
+
+void PrintTableRow(const LevelFigures& f) {
+    const ShotHistogram& s = f.Shots;
+    std::printf("%-5d %-12s %7lld %6llu %7.2f %6zu %4zu %4zu %4zu %4zu %10.1f %10d %9lld %8.3f "
+                "%8.3f\n",
+                f.Level, f.Name.c_str(), f.Games, static_cast<unsigned long long>(f.Seed),
+                s.Mean(), s.Percentile(50), s.Percentile(10), s.Percentile(90), s.Min(), s.Max(),
+                static_cast<double>(f.VoidShots) / static_cast<double>(f.Games), f.MaxTurnTicks,
+                f.Fallbacks, TickMeanUs(f), Micro(static_cast<double>(f.TickNs.Percentile(99))));
+}
+
+void PrintJsonLine(const LevelFigures& f, bool histogram) {
+    const ShotHistogram& s = f.Shots;
+    std::string line = "{\"level\":" + std::to_string(f.Level) + ",\"name\":" + JsonString(f.Name);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer,
+                  ",\"games\":%lld,\"seed\":%llu,\"mean\":%.3f,\"median\":%zu,\"p10\":%zu,"
+                  "\"p90\":%zu,\"min\":%zu,\"max\":%zu,\"voids_per_game\":%.3f,"
+                  "\"max_turn_ticks\":%d,\"fallbacks\":%lld,\"tick_us_mean\":%.3f,"
+                  "\"tick_us_p99\":%.3f",
+                  f.Games, static_cast<unsigned long long>(f.Seed), s.Mean(), s.Percentile(50),
+                  s.Percentile(10), s.Percentile(90), s.Min(), s.Max(),
+                  static_cast<double>(f.VoidShots) / static_cast<double>(f.Games),
+                  f.MaxTurnTicks, f.Fallbacks, TickMeanUs(f),
+                  Micro(static_cast<double>(f.TickNs.Percentile(99))));
+    line += buffer;
+    if (histogram) {
+        line += ",\"histogram\":[";
+        for (int shots = kFewestShots; shots <= kMostShots; ++shots) {
+            if (shots > kFewestShots) line += ',';
+            line += std::to_string(s.Counts[static_cast<std::size_t>(shots)]);
+        }
+        line += ']';
+    }
+    std::printf("%s}\n", line.c_str());
+}
+
+int Run(const Options& o) {
+    if (!o.Json) PrintTableHeader();
+    for (int level = o.FirstLevel; level <= o.LastLevel; ++level) {
+        // The tick histogram is large: keep one level's arena at a time.
+        auto arena = std::make_unique<LevelArena>(level, o.Seed);
+        arena->Play(o.Games);
+        if (o.Json) {
+            PrintJsonLine(arena->Figures(), o.Histogram);
+        } else {
+            PrintTableRow(arena->Figures());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = ParseArguments(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "vorlane-arena: %s\n\n%s", e.what(), kUsage);
+        return 2;
+    }
+    if (options.Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vorlane-arena: %s\n", e.what());
+        return 1;
+    }
+}
