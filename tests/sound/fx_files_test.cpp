@@ -1,0 +1,85 @@
+// The game's own sound files, when they are there: each decodes (the tunes
+// are MP3) and is heard at the volume the game plays it at.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "audio_check.h"
+#include "game/game_state.h"
+#include "ui/sound/sound_output.h"
+#include "ui/sound_requests.h"
+
+namespace vorlane {
+namespace {
+
+using namespace soundtest;
+
+// Enough of a long tune to show its level; the rest adds nothing.
+constexpr std::size_t kComparedSamples = 2 * kRate * kChannels;
+
+struct GameFile {
+    const char* name;
+    SoundEffect player;
+    std::function<void(GameState&)> request;
+    int heardAt;
+};
+
+class GameFileHeard : public ::testing::TestWithParam<GameFile> {};
+
+TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
+    const GameFile& c = GetParam();
+    const std::filesystem::path folder = VORLANE_FX_DIR;
+    SeededRandom random{1};
+    GameState game{random};
+    SetUpSoundPlayers(game);
+    const std::filesystem::path path = folder / game.Window.wmpSound[static_cast<int>(c.player)].File;
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+
+    DiskRecording recording;
+    auto output = std::make_unique<SoundOutput>(folder);
+    ASSERT_TRUE(output->Ready()) << output->Error();
+    output->SetUp(game.Window.wmpSound);
+    ASSERT_TRUE(output->Loaded(c.player)) << path << " does not decode: " << Mix_GetError();
+
+    // The file as the mixer decodes it, in the output's format.
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    ASSERT_NE(chunk, nullptr) << Mix_GetError();
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    const Samples file(first, first + chunk->alen / sizeof(std::int16_t));
+    Mix_FreeChunk(chunk);
+    const std::size_t compared = std::min(file.size(), kComparedSamples);
+    int peak = 0;
+    for (std::int16_t s : file) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    ASSERT_GE(peak, 1024) << path << " is (nearly) silent";
+
+    const std::uintmax_t before = recording.Recorded();
+    c.request(game);
+    output->PlayAll(game.Window.Sounds);
+    ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(compared) + kSlackBytes));
+    output.reset();
+    const Samples heard = recording.Read();
+
+    const auto start = FindStart(heard, file, c.heardAt, compared);
+    ASSERT_TRUE(start) << path << " is not heard at volume " << c.heardAt;
+    EXPECT_TRUE(HeardAt(heard, *start, file, c.heardAt, compared));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameFileHeard,
+    ::testing::Values(
+        GameFile{"Sinking", SoundEffect::Sink, PlaySinkSound, 35},
+        GameFile{"Explosion", SoundEffect::Explosion, PlayExplosionSound, 35},
+        GameFile{"DefeatTune", SoundEffect::Lose,
+                 [](GameState& g) { PlaySound(g, SoundEffect::Lose, kTuneVolume); }, 45},
+        GameFile{"VictoryTune", SoundEffect::Win,
+                 [](GameState& g) { PlaySound(g, SoundEffect::Win, kTuneVolume); }, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vorlane

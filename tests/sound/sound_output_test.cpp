@@ -1,0 +1,324 @@
+// The sound output, heard for real: SDL's disk driver records the mixed
+// output and the tests compare it with the fixture files they wrote.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "audio_check.h"
+#include "game/game_state.h"
+#include "ui/sound/sound_output.h"
+#include "ui/sound_requests.h"
+
+namespace vorlane {
+namespace {
+
+using namespace soundtest;
+
+constexpr int kPeak = 24000;
+constexpr int kAllPlayers[] = {0, 1, 2, 3};
+
+std::size_t Index(SoundEffect player) { return static_cast<std::size_t>(player); }
+
+// One fixture per player, each of its own length and level, so a request
+// heard on the wrong player shows.
+std::array<Samples, 4> DistinctFixtures() {
+    std::array<Samples, 4> files;
+    for (int n : kAllPlayers) files[n] = Ramp(kRate / 10 * (n + 2), 12000 + 4000 * n);
+    return files;
+}
+
+// Runs the output over a disk recording, with the game's own players: the
+// fixtures are written under the players' file names (the loader goes by
+// a file's content, so WAV data named "lose.mp3" plays as well).
+class SoundOutputOnDisk : public ::testing::Test {
+protected:
+    SoundOutputOnDisk() { SetUpSoundPlayers(game); }
+
+    void WriteFixture(SoundEffect player, const Samples& file) {
+        WriteWav(recording.Folder() / game.Window.wmpSound[Index(player)].File, file);
+    }
+    void WriteFixtures(const std::array<Samples, 4>& files) {
+        for (int n : kAllPlayers) WriteFixture(static_cast<SoundEffect>(n), files[n]);
+    }
+
+    void Open() {
+        output = std::make_unique<SoundOutput>(recording.Folder());
+        ASSERT_TRUE(output->Ready()) << output->Error();
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+        // The fixtures' own format, so their samples reach the output unconverted.
+        ASSERT_EQ(rate, kRate);
+        ASSERT_EQ(format, AUDIO_S16LSB);
+        ASSERT_EQ(channels, kChannels);
+        output->SetUp(game.Window.wmpSound);
+    }
+
+    // Plays what the game queued and waits until the recording surely holds
+    // `samples` more samples and a little silence after them.
+    void PlayQueued(std::size_t samples) {
+        const std::uintmax_t before = recording.Recorded();
+        output->PlayAll(game.Window.Sounds);
+        EXPECT_TRUE(game.Window.Sounds.empty());
+        ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(samples) + kSlackBytes))
+            << "the disk driver stopped writing";
+    }
+
+    Samples Close() {
+        output.reset();
+        return recording.Read();
+    }
+
+    DiskRecording recording;  // first: the driver is chosen before the output opens
+    SeededRandom random{1};
+    GameState game{random};
+    std::unique_ptr<SoundOutput> output;
+};
+
+// --- What the game plays, at the volumes it plays them -----------------------
+
+struct GameSound {
+    const char* name;
+    std::function<void(GameState&)> request;
+    SoundEffect player;
+    int heardAt;  // volume, 0 .. 100
+};
+
+class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<GameSound> {};
+
+TEST_P(GameSoundHeard, OnlyItsPlayerIsHeardOnceAtItsVolume) {
+    const GameSound& sound = GetParam();
+    const std::array<Samples, 4> files = DistinctFixtures();
+    const Samples& file = files[Index(sound.player)];
+    WriteFixtures(files);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    sound.request(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
+    const Samples heard = Close();
+
+    const auto start = FindStart(heard, file, sound.heardAt, file.size());
+    ASSERT_TRUE(start) << "the recording never shows the file's start at volume "
+                       << sound.heardAt;
+    EXPECT_TRUE(HeardAt(heard, *start, file, sound.heardAt));
+    // Nothing after it: played once, and no other player joined in.
+    EXPECT_TRUE(SilentBetween(heard, *start + file.size(), heard.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, GameSoundHeard,
+    ::testing::Values(GameSound{"Explosion", PlayExplosionSound, SoundEffect::Explosion, 35},
+                      GameSound{"Sinking", PlaySinkSound, SoundEffect::Sink, 35},
+                      GameSound{"DefeatTune",
+                                [](GameState& g) { PlaySound(g, SoundEffect::Lose, kTuneVolume); },
+                                SoundEffect::Lose, 45},
+                      GameSound{"VictoryTune",
+                                [](GameState& g) { PlaySound(g, SoundEffect::Win, kTuneVolume); },
+                                SoundEffect::Win, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The volume scale ----------------------------------------------------------
+
+struct VolumeCase {
+    const char* name;
+    int requested;
+    int heardAt;  // 0: nothing is heard
+};
+
+class VolumeHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(VolumeHeard, ScalesTheFile) {
+    const VolumeCase& c = GetParam();
+    const Samples file = Ramp(kRate / 5, kPeak);
+    WriteFixture(SoundEffect::Explosion, file);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    game.Window.Sounds.push_back({SoundEffect::Explosion, c.requested});
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
+    const Samples heard = Close();
+
+    if (c.heardAt == 0) {
+        EXPECT_TRUE(SilentBetween(heard, 0, heard.size()));
+        return;
+    }
+    const auto start = FindStart(heard, file, c.heardAt, file.size());
+    ASSERT_TRUE(start) << "the file is not heard at volume " << c.heardAt;
+    EXPECT_TRUE(HeardAt(heard, *start, file, c.heardAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumeHeard,
+                         ::testing::Values(VolumeCase{"Full", 100, 100},
+                                           VolumeCase{"Effect", 35, 35},
+                                           VolumeCase{"Lowest", 1, 1},
+                                           VolumeCase{"Zero", 0, 0},
+                                           VolumeCase{"AboveFullIsFull", 150, 100},
+                                           VolumeCase{"BelowZeroIsSilent", -5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Stopping, overlapping, loading -------------------------------------------
+
+TEST_F(SoundOutputOnDisk, ASecondExplosionCutsTheFirstOffAndStartsAgain) {
+    const Samples explosion = Ramp(2 * kRate, kPeak);  // 2 s, long enough to be cut
+    WriteFixture(SoundEffect::Explosion, explosion);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    const std::uintmax_t before = recording.Recorded();
+    PlayExplosionSound(game);
+    output->PlayAll(game.Window.Sounds);
+    // A quarter of a second into the first explosion, or a little more.
+    ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(kRate / 2) + 8192));
+    PlayExplosionSound(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    const Samples heard = Close();
+
+    const auto start = FindStart(heard, explosion, 35, kRate / 10);
+    ASSERT_TRUE(start) << "the first explosion is not heard";
+    const std::size_t cut = *start + MatchLength(heard, *start, explosion, 35, explosion.size());
+    EXPECT_GT(cut, *start);
+    EXPECT_LT(cut, *start + explosion.size()) << "the first explosion was not cut off";
+    // From the cut on: the file's opening alone, not mixed with the rest of
+    // the first explosion, and to its end.
+    EXPECT_TRUE(HeardAt(heard, cut, explosion, 35));
+    EXPECT_TRUE(SilentBetween(heard, cut + explosion.size(), heard.size()));
+}
+
+TEST_F(SoundOutputOnDisk, TheSinkingSoundsWithTheExplosionOfTheSameHit) {
+    // Each on a stereo side of its own, so each can be followed in the mix.
+    const Samples explosion = Ramp(kRate * 2 / 5, kPeak, true, false);
+    const Samples sinking = Ramp(kRate * 3 / 10, kPeak, false, true);
+    WriteFixture(SoundEffect::Explosion, explosion);
+    WriteFixture(SoundEffect::Sink, sinking);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    PlayExplosionSound(game);
+    PlaySinkSound(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    const Samples heard = Close();
+
+    const Samples left = Channel(heard, 0), right = Channel(heard, 1);
+    const Samples explosionLeft = Channel(explosion, 0), sinkingRight = Channel(sinking, 1);
+    const auto explosionStart = FindStart(left, explosionLeft, 35, explosionLeft.size(), 1);
+    const auto sinkingStart = FindStart(right, sinkingRight, 35, sinkingRight.size(), 1);
+    ASSERT_TRUE(explosionStart) << "the explosion is not heard to its end";
+    ASSERT_TRUE(sinkingStart) << "the sinking is not heard to its end";
+    EXPECT_TRUE(SilentBetween(left, *explosionStart + explosionLeft.size(), left.size()));
+    EXPECT_TRUE(SilentBetween(right, *sinkingStart + sinkingRight.size(), right.size()));
+}
+
+TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
+    const std::array<Samples, 4> files = DistinctFixtures();
+    WriteFixtures(files);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (int n : kAllPlayers) EXPECT_TRUE(output->Loaded(static_cast<SoundEffect>(n))) << n;
+
+    // Half a second of the output with all four files loaded.
+    ASSERT_TRUE(recording.WaitUntilRecorded(BytesOf(kRate)));
+    const std::size_t recordedBefore = recording.Recorded() / sizeof(std::int16_t);
+    PlayExplosionSound(game);
+    const Samples& explosion = files[Index(SoundEffect::Explosion)];
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    const Samples heard = Close();
+
+    EXPECT_TRUE(SilentBetween(heard, 0, recordedBefore));
+    const auto start = FindStart(heard, explosion, 35, explosion.size());
+    ASSERT_TRUE(start) << "the explosion is not heard";
+    EXPECT_GE(*start, recordedBefore);
+    EXPECT_TRUE(SilentBetween(heard, *start + explosion.size(), heard.size()));
+}
+
+// --- Files that cannot be played ------------------------------------------------
+
+struct BadFile {
+    const char* name;
+    bool write;  // false: the file is missing
+    std::string bytes;
+};
+
+// A WAV file cut off in its format block.
+std::string WavHeaderOnly() {
+    static const char header[] = "RIFF\x24\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00";
+    return std::string(header, sizeof header - 1);
+}
+
+class UnplayableFile : public SoundOutputOnDisk, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
+    const BadFile& bad = GetParam();
+    const std::array<Samples, 4> files = DistinctFixtures();
+    WriteFixtures(files);
+    const auto explosionFile = recording.Folder() / game.Window.wmpSound[1].File;
+    std::filesystem::remove(explosionFile);
+    if (bad.write) WriteBytes(explosionFile, bad.bytes);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_FALSE(output->Loaded(SoundEffect::Explosion));
+    EXPECT_TRUE(output->Loaded(SoundEffect::Win));
+
+    // The hit that wins the game: explosion and victory tune together.
+    PlayExplosionSound(game);
+    PlaySound(game, SoundEffect::Win, kTuneVolume);
+    const Samples& win = files[Index(SoundEffect::Win)];
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(win.size()));
+    const Samples heard = Close();
+
+    const auto start = FindStart(heard, win, 45, win.size());
+    ASSERT_TRUE(start) << "the victory tune is not heard alone";
+    EXPECT_TRUE(HeardAt(heard, *start, win, 45));
+    EXPECT_TRUE(SilentBetween(heard, *start + win.size(), heard.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnplayableFile,
+    ::testing::Values(BadFile{"Missing", false, ""}, BadFile{"Empty", true, ""},
+                      BadFile{"Text", true, "this is not a sound file\n"},
+                      BadFile{"TruncatedWav", true, WavHeaderOnly()},
+                      BadFile{"FakeMp3", true, "ID3\x03" + std::string(600, '\x5a')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Without a sound device ------------------------------------------------------
+
+struct Driver {
+    const char* name;
+    const char* sdlName;
+    bool opens;
+};
+
+class WithoutSoundDevice : public ::testing::TestWithParam<Driver> {};
+
+TEST_P(WithoutSoundDevice, EverythingIsHarmless) {
+    const Driver& driver = GetParam();
+    TempFolder folder;
+    SeededRandom random{1};
+    GameState game{random};
+    SetUpSoundPlayers(game);
+    const std::array<Samples, 4> files = DistinctFixtures();
+    for (int n : kAllPlayers) WriteWav(folder.Path() / game.Window.wmpSound[n].File, files[n]);
+    ::setenv("SDL_AUDIODRIVER", driver.sdlName, 1);
+
+    SoundOutput output(folder.Path());
+    EXPECT_EQ(output.Ready(), driver.opens);
+    EXPECT_EQ(output.Error().empty(), driver.opens) << output.Error();
+    output.SetUp(game.Window.wmpSound);
+    for (int n : kAllPlayers)
+        EXPECT_EQ(output.Loaded(static_cast<SoundEffect>(n)), driver.opens) << n;
+
+    for (int n : kAllPlayers) PlaySound(game, static_cast<SoundEffect>(n), 45);
+    PlayExplosionSound(game);
+    game.Window.Sounds.push_back({static_cast<SoundEffect>(7), 50});  // no such player
+    EXPECT_NO_THROW(output.PlayAll(game.Window.Sounds));
+    EXPECT_TRUE(game.Window.Sounds.empty());
+    EXPECT_NO_THROW(output.Play({SoundEffect::Win, 1000}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WithoutSoundDevice,
+                         ::testing::Values(Driver{"Dummy", "dummy", true},
+                                           Driver{"Unknown", "no-such-driver", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vorlane
