@@ -3,9 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/apt-install.sh cmake g++ ninja-build
+tools/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
+  fonts-liberation
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel --target vorlane-text
-exec "$build/vorlane-text"
+cmake --build "$build" --parallel --target vorlane
+exec "$build/vorlane"

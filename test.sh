@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
-  qt6-base-dev libsdl2-mixer-dev xvfb xauth xdotool fonts-liberation
+  pkg-config qt6-base-dev libsdl2-mixer-dev xvfb xauth xdotool fonts-liberation
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -40,4 +40,111 @@ constexpr int ShipPictureLength(int cells) { return (cells - 1) * kCellPitch + k
 
 inline constexpr int kParkedPosition = -500;
 
+// Whole pixels at 96 dpi, rounded to the nearest.
+constexpr int ToPixels(int twips) {
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+// A font as the window's design names it. The front end replaces the face
+// by the nearest installed one.
+struct Font {
+    const char* Face;
+    double Points;
+    int Weight;  // 300 light, 400 normal, 700 bold
+    bool Underline = false;
+};
+
+// The default font of the window, of its labels and of the printed text.
+inline constexpr Font kDefaultFont{"MS Sans Serif", 8.25, 400};
+
+enum class Align : unsigned char { Left, Centre, Right };
+
+// The labels of the window, in the order of kLabels.
+enum class LabelId : unsigned char {
+    lblP1Area, lblP2Area,
+    lbl0, lbl1, lbl2, lbl3, lbl4,
+    lblTurn1, lblTurn2,
+    lblP1Wins, lblP2Wins, lblP1Losses, lblP2Losses,
+    lblStat1_0, lblStat1_1, lblStat2_0, lblStat2_1, lblStat3_0, lblStat3_1,
+    lblStat4_0, lblStat4_1, lblStat5_0, lblStat5_1,
+    lblMoves_0, lblMoves_1,
+};
+inline constexpr int kLabelCount = 25;
+
+struct LabelLayout {
+    const char* Name;  // control name; elements of an array as "lblStat1(0)"
+    Rect Box;
+    Align Alignment;
+    bool Border;
+    bool WordWrap;
+    Font TextFont;
+};
+
+// The two columns of the status panel: player 1's and player 2's.
+inline constexpr int kStatusColumn[2] = {4920, 7080};
+inline constexpr int kStatusColumnWidth = 2055;
+
+namespace detail {
+inline constexpr Font kHeaderFont{"Footlight MT Light", 14.25, 300};
+inline constexpr Font kTitleFont{"Footlight MT Light", 27, 300, true};
+inline constexpr Font kTurnFont{"Arial", 15.75, 700};
+inline constexpr Font kTurnMarkerFont{"Arial", 15.75, 700, true};
+inline constexpr Font kPromptFont{"Franklin Gothic Demi", 12, 400};
+inline constexpr Font kSideFont{"Franklin Gothic Demi", 15.75, 400};
+inline constexpr Font kFleetFont{"MS Sans Serif", 8.25, 700};
+
+constexpr LabelLayout Counter(const char* name, int side, int top) {
+    return {name, {kStatusColumn[side], top, kStatusColumnWidth, 255}, Align::Left, true, false,
+            kDefaultFont};
+}
+constexpr LabelLayout FleetStatus(const char* name, int side, int top) {
+    return {name, {kStatusColumn[side], top, kStatusColumnWidth, 255}, Align::Centre, false,
+            false, kFleetFont};
+}
+}  // namespace detail
+
+// Board headers and the status panel, indexed by LabelId.
+inline constexpr LabelLayout kLabels[kLabelCount] = {
+    {"lblP1Area", {840, 360, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
+    {"lblP2Area", {5280, 5280, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
+    {"lbl0", {4920, 360, 4215, 615}, Align::Centre, true, false, detail::kTitleFont},
+    {"lbl1", {4920, 960, 4215, 495}, Align::Left, true, true, detail::kTurnFont},
+    {"lbl2", {4920, 1440, 4215, 615}, Align::Left, true, true, detail::kPromptFont},
+    {"lbl3", {4920, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
+    {"lbl4", {7080, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
+    {"lblTurn1", {4920, 2520, 2055, 495}, Align::Left, true, false, detail::kTurnMarkerFont},
+    {"lblTurn2", {7080, 2520, 2055, 495}, Align::Right, true, false, detail::kTurnMarkerFont},
+    detail::Counter("lblP1Wins", 0, 3000),
+    detail::Counter("lblP2Wins", 1, 3000),
+    detail::Counter("lblP1Losses", 0, 3240),
+    detail::Counter("lblP2Losses", 1, 3240),
+    detail::FleetStatus("lblStat1(0)", 0, 3480), detail::FleetStatus("lblStat1(1)", 1, 3480),
+    detail::FleetStatus("lblStat2(0)", 0, 3720), detail::FleetStatus("lblStat2(1)", 1, 3720),
+    detail::FleetStatus("lblStat3(0)", 0, 3960), detail::FleetStatus("lblStat3(1)", 1, 3960),
+    detail::FleetStatus("lblStat4(0)", 0, 4200), detail::FleetStatus("lblStat4(1)", 1, 4200),
+    detail::FleetStatus("lblStat5(0)", 0, 4440), detail::FleetStatus("lblStat5(1)", 1, 4440),
+    detail::Counter("lblMoves(0)", 0, 4680),
+    detail::Counter("lblMoves(1)", 1, 4680),
+};
+
+constexpr const LabelLayout& LabelLayoutOf(LabelId id) { return kLabels[static_cast<int>(id)]; }
+
+// The difficulty and log panel: the frame fraMenu holds the frame fraAI,
+// which holds the option buttons and the two text boxes. Positions inside
+// a frame are relative to the frame's top-left corner.
+inline constexpr Rect kFraMenu{840, 5280, 4215, 4575};
+inline constexpr Rect kFraAI{120, 240, 3975, 4215};
+constexpr Rect OptionRect(int n) { return {120, 360 * n, 1215, 375}; }  // optAI1 .. optAI6
+inline constexpr Rect kTxtMoved{1800, 240, 2055, 285};
+inline constexpr Rect kTxtMoved2{1800, 480, 2055, 3615};
+inline constexpr Font kMoveLogFont{"MS Serif", 8.25, 700};
+
+// The ring that marks the computer's aim: a disc 720 twips across with a
+// hole of 10 pixels in its middle. Parked, it waits hidden at this offset
+// from the main window's top-left corner.
+inline constexpr int kReticleSize = 720;
+inline constexpr int kReticleHolePixels = 10;
+inline constexpr int kReticleParkedLeft = 120, kReticleParkedTop = 780;
+
 }  // namespace vorlane::layout

@@ -116,6 +116,42 @@ const std::array<Label, 2>& StatusLabel(const WindowModel& w, Ship s) {
     return StatusLabel(const_cast<WindowModel&>(w), s);
 }
 
+Label& LabelOf(WindowModel& w, layout::LabelId id) {
+    using layout::LabelId;
+    switch (id) {
+        case LabelId::lblP1Area: return w.lblP1Area;
+        case LabelId::lblP2Area: return w.lblP2Area;
+        case LabelId::lbl0: return w.lbl0;
+        case LabelId::lbl1: return w.lbl1;
+        case LabelId::lbl2: return w.lbl2;
+        case LabelId::lbl3: return w.lbl3;
+        case LabelId::lbl4: return w.lbl4;
+        case LabelId::lblTurn1: return w.lblTurn1;
+        case LabelId::lblTurn2: return w.lblTurn2;
+        case LabelId::lblP1Wins: return w.lblP1Wins;
+        case LabelId::lblP2Wins: return w.lblP2Wins;
+        case LabelId::lblP1Losses: return w.lblP1Losses;
+        case LabelId::lblP2Losses: return w.lblP2Losses;
+        case LabelId::lblStat1_0: return w.lblStat1[0];
+        case LabelId::lblStat1_1: return w.lblStat1[1];
+        case LabelId::lblStat2_0: return w.lblStat2[0];
+        case LabelId::lblStat2_1: return w.lblStat2[1];
+        case LabelId::lblStat3_0: return w.lblStat3[0];
+        case LabelId::lblStat3_1: return w.lblStat3[1];
+        case LabelId::lblStat4_0: return w.lblStat4[0];
+        case LabelId::lblStat4_1: return w.lblStat4[1];
+        case LabelId::lblStat5_0: return w.lblStat5[0];
+        case LabelId::lblStat5_1: return w.lblStat5[1];
+        case LabelId::lblMoves_0: return w.lblMoves[0];
+        case LabelId::lblMoves_1: break;
+    }
+    return w.lblMoves[1];
+}
+
+const Label& LabelOf(const WindowModel& w, layout::LabelId id) {
+    return LabelOf(const_cast<WindowModel&>(w), id);
+}
+
 std::array<std::array<ImageBox, 2>*, 10> ShipPicturesInRevealOrder(WindowModel& w) {
     return {&w.imgPatrolH, &w.imgDestroyerH, &w.imgSubmarineH, &w.imgVorlaneH, &w.imgCarrierH,
             &w.imgPatrolV, &w.imgDestroyerV, &w.imgSubmarineV, &w.imgVorlaneV, &w.imgCarrierV};

@@ -144,6 +144,10 @@ std::array<ImageBox, 2>& VerticalPicture(WindowModel& w, Ship s);
 std::array<Label, 2>& StatusLabel(WindowModel& w, Ship s);
 const std::array<Label, 2>& StatusLabel(const WindowModel& w, Ship s);
 
+// The label of the window that a layout entry describes.
+Label& LabelOf(WindowModel& w, layout::LabelId id);
+const Label& LabelOf(const WindowModel& w, layout::LabelId id);
+
 // The ten ship-picture arrays in the order the game-over reveal walks them.
 std::array<std::array<ImageBox, 2>*, 10> ShipPicturesInRevealOrder(WindowModel& w);
 

@@ -1,0 +1,124 @@
+#include "window/window_support.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace vorlane::testing {
+
+QString SourceFolder(const char* name) {
+    return QString(VORLANE_SOURCE_DIR) + "/" + name;
+}
+
+const qt::PictureTable& TestPictures() {
+    static const qt::PictureTable table = [] {
+        QString error;
+        auto loaded = qt::PictureTable::Load(SourceFolder("Images"), error);
+        if (!loaded) {
+            ADD_FAILURE() << error.toStdString();
+            std::abort();
+        }
+        return *loaded;
+    }();
+    return table;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+void WindowFixture::SetUp() {
+    window = std::make_unique<qt::MainWindow>(rnd, TestPictures(), SourceFolder("FX"));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowFixture::TearDown() { window.reset(); }
+
+void WindowFixture::Click(int board, int index) {
+    QTest::mouseClick(W().Cell(board, index), Qt::LeftButton);
+}
+
+bool WindowFixture::Shows(const QLabel* label, Picture p) const {
+    return label->pixmap().cacheKey() == window->Pictures()[p].cacheKey();
+}
+
+void WindowFixture::SelectDifficulty(int n) {
+    QTest::mouseClick(W().DifficultyButton(n), Qt::LeftButton);
+}
+
+void WindowFixture::Menu(const char* name) {
+    QAction* action = W().findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+}
+
+void WindowFixture::PlaceFleetByClicks(const FleetPlan& plan) {
+    for (const ShipPlacement& p : plan) {
+        Click(0, p.anchor);
+        Click(0, GameDriver::Toward(p.anchor, p.heading));
+    }
+}
+
+namespace {
+int RollFor(Heading heading) {
+    switch (heading) {
+        case Heading::Right: return 1;
+        case Heading::Left: return 251;
+        case Heading::Down: return 501;
+        case Heading::Up: return 751;
+    }
+    return 1;
+}
+}  // namespace
+
+void WindowFixture::ScriptComputerFleet(const FleetPlan& plan) {
+    for (const ShipPlacement& p : plan) {
+        rnd.PushCell(p.anchor);
+        rnd.PushRoll(RollFor(p.heading));
+    }
+}
+
+void WindowFixture::ScriptComputerShot(int index) {
+    rnd.PushBelow(0, 10);  // the attack timer's next interval
+    rnd.PushCell(index);
+}
+
+void WindowFixture::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
+    SelectDifficulty(1);
+    ScriptComputerFleet(computer);
+    PlaceFleetByClicks(human);
+    ASSERT_TRUE(WaitUntil([&] { return Text(layout::LabelId::lbl2) == "Battle!"; }));
+    ASSERT_TRUE(rnd.Drained());
+}
+
+void WindowFixture::Exchange(int humanCell, int reply) {
+    ScriptComputerShot(reply);
+    Click(1, humanCell);
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::AIAttack)->isActive(); }))
+        << "the computer did not fire back at " << reply;
+}
+
+FleetPlan StandingFleet() {
+    return {{{0, Heading::Down}, {2, Heading::Down}, {4, Heading::Down}, {6, Heading::Down},
+             {8, Heading::Down}}};
+}
+
+std::vector<int> ShipCells(const FleetPlan& plan) {
+    std::vector<int> cells;
+    for (int s = 0; s < kShipCount; ++s) {
+        const ShipPlacement& p = plan[s];
+        const int step = GameDriver::Toward(p.anchor, p.heading) - p.anchor;
+        for (int k = 0; k < Fleet[s].Length; ++k) cells.push_back(p.anchor + k * step);
+    }
+    return cells;
+}
+
+}  // namespace vorlane::testing

@@ -1,0 +1,75 @@
+// Support for the tests of the real window: the pictures, a window started
+// with scripted randomness, clicks on its cells and waiting for its timers.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+#include "support/game_fixture.h"
+#include "ui/qt/cell_widget.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/reticle_window.h"
+
+// Test failures show a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vorlane::testing {
+
+// The game's pictures, read once from the source tree's Images folder.
+const qt::PictureTable& TestPictures();
+QString SourceFolder(const char* name);  // "Images", "FX"
+
+// Runs the event loop until `done` holds; false if it did not within
+// `timeoutMs`. The window's own timers tick meanwhile.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+
+// A window started on a scripted random source ("Normal" selected, as
+// start-up leaves it), shown on the current platform.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    qt::MainWindow& W() { return *window; }
+    GameState& G() { return window->Game(); }
+
+    QLabel* L(layout::LabelId id) { return window->LabelWidget(id); }
+    QString Text(layout::LabelId id) { return L(id)->text(); }
+    QColor Back(layout::LabelId id) { return L(id)->palette().color(QPalette::Window); }
+    QColor Fore(layout::LabelId id) { return L(id)->palette().color(QPalette::WindowText); }
+
+    // A release of the left button over a cell, pressed on the same cell.
+    void Click(int board, int index);
+    // Whether a cell, a ship picture or a board background shows a picture.
+    bool Shows(const QLabel* label, Picture p) const;
+    bool CellShows(int board, int index, Picture p) { return Shows(W().Cell(board, index), p); }
+
+    void SelectDifficulty(int n);  // a click on optAI<n>
+    void Menu(const char* name);   // mnuReset, mnuGrid, mnuCls, mnuExit
+
+    // The human's fleet placed by clicks, anchor then the neighbour cell.
+    void PlaceFleetByClicks(const FleetPlan& plan);
+    // Scripts the computer's placement draws for a plan.
+    void ScriptComputerFleet(const FleetPlan& plan);
+    // Scripts the computer's next shot (at "Very Easy").
+    void ScriptComputerShot(int index);
+    // Places both fleets at "Very Easy" and waits for the battle.
+    void StartBattle(const FleetPlan& human, const FleetPlan& computer);
+    // The human fires at a board-2 cell (whose shot hands the turn over)
+    // and waits until the computer has fired back at `reply`.
+    void Exchange(int humanCell, int reply);
+
+    ScriptedRandom rnd{7};
+    std::unique_ptr<qt::MainWindow> window;
+};
+
+// Five ships running down from the top line in columns 0, 2, 4, 6, 8.
+FleetPlan StandingFleet();
+// The cells of a plan's ships, in fleet order.
+std::vector<int> ShipCells(const FleetPlan& plan);
+
+}  // namespace vorlane::testing

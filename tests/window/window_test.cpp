@@ -1,0 +1,457 @@
+// The real window on the offscreen platform, driven by clicks on its cells,
+// its option buttons and its menu.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ui/qt/window_surface.h"
+#include "window/window_support.h"
+
+namespace vorlane::testing {
+namespace {
+
+using layout::LabelId;
+using qt::MainWindow;
+
+// Where a widget stands in the client area, in pixels.
+QRect ClientRect(MainWindow& w, const QWidget* widget) {
+    return {widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size()};
+}
+
+QWidget* Named(MainWindow& w, const char* name) {
+    QWidget* widget = w.findChild<QWidget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// ---------------------------------------------------------------- layout
+
+using WindowLayout = WindowFixture;
+
+TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
+    EXPECT_EQ(W().windowTitle(), "Vorlane");
+    EXPECT_EQ(W().centralWidget()->size(), QSize(665, 673));
+    EXPECT_EQ(W().minimumSize(), W().maximumSize());
+    EXPECT_GE(W().centralWidget()->y(), W().menuBar()->height());
+    const Qt::WindowFlags flags = W().windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+
+    // The built-in pictures: the background unscaled from the top-left
+    // corner, the icon in both sizes.
+    const QImage background(":/background.jpg");
+    ASSERT_EQ(background.size(), QSize(1024, 768));
+    const QImage client = W().centralWidget()->grab().toImage();
+    for (const QPoint p : {QPoint(3, 3), QPoint(660, 668), QPoint(330, 340)}) {
+        EXPECT_EQ(client.pixelColor(p), background.pixelColor(p)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(W().windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
+
+    QStringList entries;
+    for (QAction* a : W().menuBar()->actions()) entries << a->text();
+    EXPECT_EQ(entries, QStringList({"File", "Clean Print", "Print Grid", "New Game"}));
+    QStringList fileItems;
+    for (QAction* a : W().menuBar()->actions().front()->menu()->actions()) fileItems << a->text();
+    EXPECT_EQ(fileItems, QStringList({"Exit"}));
+}
+
+TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
+    const struct {
+        const char* name;
+        QRect rect;  // pixels in the client area
+    } cases[] = {
+        {"imgWater(0)", {64, 80, 25, 25}},      {"imgWater(99)", {280, 296, 25, 25}},
+        {"imgWater2(0)", {360, 408, 25, 25}},   {"imgWater2(99)", {576, 624, 25, 25}},
+        {"imgBG", {56, 72, 257, 257}},          {"imgBG2", {352, 400, 257, 257}},
+        {"lblP1Area", {56, 24, 257, 41}},       {"lblP2Area", {352, 352, 257, 41}},
+        {"lbl0", {328, 24, 281, 41}},           {"lbl2", {328, 96, 281, 41}},
+        {"lbl3", {328, 136, 137, 33}},          {"lbl4", {472, 136, 137, 33}},
+        {"lblTurn2", {472, 168, 137, 33}},      {"lblP1Losses", {328, 216, 137, 17}},
+        {"lblStat1(0)", {328, 232, 137, 17}},   {"lblStat5(1)", {472, 296, 137, 17}},
+        {"lblMoves(0)", {328, 312, 137, 17}},   {"lblMoves(1)", {472, 312, 137, 17}},
+        {"fraMenu", {56, 352, 281, 305}},       {"fraAI", {64, 368, 265, 281}},
+        {"optAI1", {72, 392, 81, 25}},          {"optAI6", {72, 512, 81, 25}},
+        {"txtMoved", {184, 384, 137, 19}},      {"txtMoved2", {184, 400, 137, 241}},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = Named(W(), c.name);
+        if (widget) EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
+    }
+}
+
+TEST_F(WindowLayout, CellsLieOverShipPicturesOverBoardBackgrounds) {
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    QWidget* surface = W().centralWidget();
+    // The middle of cell 2 of board 1, where the Carrier's picture lies.
+    const QRect carrier = ClientRect(W(), W().ShipPicture(Ship::Carrier, false, 0));
+    EXPECT_EQ(carrier, QRect(64, 80, 121, 25));
+    EXPECT_EQ(surface->childAt(QPoint(64 + 2 * 24 + 12, 92)), W().Cell(0, 2));
+    // Between the ship and the next line of cells: the picture, then the
+    // board background around the grid.
+    const QList<QObject*>& order = surface->children();
+    EXPECT_LT(order.indexOf(W().BoardBackground(0)), order.indexOf(W().ShipPicture(Ship::Carrier, false, 0)));
+    EXPECT_LT(order.indexOf(W().ShipPicture(Ship::PatrolBoat, true, 1)), order.indexOf(W().Cell(0, 0)));
+    EXPECT_EQ(surface->childAt(QPoint(58, 74)), W().BoardBackground(0));
+}
+
+TEST_F(WindowLayout, FontsAndColoursAtStart) {
+    const struct {
+        LabelId id;
+        const char* family;
+        int pixels;
+        bool bold, underline;
+        QColor back, fore;
+    } cases[] = {
+        {LabelId::lblP1Area, "Liberation Serif", 19, false, false, Qt::red, Qt::white},
+        {LabelId::lbl0, "Liberation Serif", 36, false, true, Qt::black, Qt::white},
+        {LabelId::lbl1, "Liberation Sans", 21, true, false, Qt::black, Qt::white},
+        {LabelId::lbl2, "Liberation Sans Narrow", 16, true, false, Qt::black, Qt::white},
+        {LabelId::lbl3, "Liberation Sans Narrow", 21, true, false, QColor(64, 64, 64), Qt::green},
+        {LabelId::lblTurn1, "Liberation Sans", 21, true, true, Qt::black, Qt::green},
+        {LabelId::lblP2Wins, "Liberation Sans", 11, false, false, QApplication::palette().color(QPalette::Button), Qt::red},
+        {LabelId::lblStat3_1, "Liberation Sans", 11, true, false, Qt::white, Qt::black},
+    };
+    for (const auto& c : cases) {
+        const QFont f = L(c.id)->font();
+        const char* name = layout::LabelLayoutOf(c.id).Name;
+        EXPECT_EQ(QFontInfo(f).family(), c.family) << name;  // installed, not only asked for
+        EXPECT_EQ(f.pixelSize(), c.pixels) << name;
+        EXPECT_EQ(f.bold(), c.bold) << name;
+        EXPECT_EQ(f.underline(), c.underline) << name;
+        EXPECT_EQ(Back(c.id), c.back) << name;
+        EXPECT_EQ(Fore(c.id), c.fore) << name;
+    }
+    EXPECT_EQ(L(LabelId::lbl0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(L(LabelId::lblTurn2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(L(LabelId::lblStat1_0)->frameShape(), QFrame::NoFrame);
+    EXPECT_NE(L(LabelId::lblP1Wins)->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(L(LabelId::lbl2)->wordWrap());
+    EXPECT_EQ(QFontInfo(W().MoveLog()->font()).family(), "Liberation Serif");
+    EXPECT_TRUE(W().MoveLog()->font().bold());
+    EXPECT_EQ(W().MoveLogHeading()->text(), "Moves");
+    const struct {
+        int n;
+        const char* caption;
+        QColor colour;
+    } buttons[] = {{1, "Very Easy", QColor(0, 255, 255)}, {3, "Normal", QColor(255, 255, 0)},
+                   {5, "Very Hard", QColor(192, 0, 0)}, {6, "Experimental", Qt::white}};
+    for (const auto& b : buttons) {
+        QRadioButton* button = W().DifficultyButton(b.n);
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->palette().color(QPalette::WindowText), b.colour) << b.caption;
+        EXPECT_EQ(button->palette().color(QPalette::Window), QColor(Qt::black)) << b.caption;
+    }
+    EXPECT_EQ(W().findChild<QGroupBox*>("fraMenu")->title(), "Instant Options");
+    EXPECT_EQ(W().findChild<QGroupBox*>("fraAI")->title(), "Vorlane AI");
+}
+
+// ------------------------------------------------------------- whole games
+
+using WindowGame = WindowFixture;
+
+TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet) {
+    // Start-up.
+    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
+    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Normal)");
+    EXPECT_TRUE(W().DifficultyButton(3)->isChecked());
+    EXPECT_EQ(W().MoveLog()->toPlainText(), ": None :\n");
+    EXPECT_TRUE(CellShows(0, 0, Picture::Grid));
+    EXPECT_TRUE(CellShows(1, 99, Picture::Grid2));
+    EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
+    EXPECT_TRUE(W().TimerWidget(TimerId::Moves)->isActive());
+    EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 2000);
+    EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
+
+    // The ring hides on its timer's first tick and stays away during the
+    // placement.
+    ASSERT_TRUE(WaitUntil([&] { return !W().Reticle()->isVisible(); }));
+
+    SelectDifficulty(1);
+    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Very Easy)");
+    EXPECT_TRUE(W().DifficultyButton(1)->isChecked());
+    EXPECT_FALSE(W().DifficultyButton(3)->isChecked());
+
+    // Placement: anchor, direction, picture over the ship's cells.
+    const FleetPlan human = LeftAlignedFleet();
+    const FleetPlan computer = StandingFleet();
+    ScriptComputerFleet(computer);
+    for (int s = 0; s < kShipCount; ++s) {
+        const ShipPlacement& p = human[s];
+        Click(0, p.anchor);
+        EXPECT_TRUE(CellShows(0, p.anchor, Picture::Smoke));
+        EXPECT_EQ(Text(LabelId::lbl2), "Pick The 'Direction'.");
+        Click(0, GameDriver::Toward(p.anchor, p.heading));
+        EXPECT_TRUE(CellShows(0, p.anchor, Picture::Grid));
+        QLabel* picture = W().ShipPicture(Fleet[s].ship, false, 0);
+        EXPECT_TRUE(picture->isVisible()) << Fleet[s].Caption;
+        EXPECT_EQ(ClientRect(W(), picture),
+                  QRect(64, 80 + 48 * s, 24 * Fleet[s].Length + 1, 25)) << Fleet[s].Caption;
+        if (s + 1 < kShipCount) EXPECT_EQ(Text(LabelId::lbl2).toStdString(), Fleet[s + 1].Prompt);
+    }
+    EXPECT_EQ(Text(LabelId::lbl1), "AI's Turn");
+    EXPECT_TRUE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+
+    // The computer places its fleet on its timer and opens the battle.
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
+    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
+    EXPECT_FALSE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+    for (const ShipInfo& info : Fleet) {
+        EXPECT_FALSE(W().ShipPicture(info.ship, true, 1)->isVisible()) << info.Caption;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return W().Reticle()->isVisible(); }));
+
+    // The human fires at water, the computer sinks the human's fleet.
+    const std::vector<int> targets = ShipCells(human);
+    const std::vector<int> water = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 1, 11, 21, 31, 41, 51, 61};
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        Exchange(water[k], targets[k]);
+        EXPECT_TRUE(CellShows(1, water[k], Picture::FGMiss)) << k;
+        EXPECT_TRUE(CellShows(0, targets[k], Picture::FGHit)) << k;
+        if (k == 2) {
+            // Both counters, once the counting timer has ticked after the
+            // computer's shot.
+            EXPECT_TRUE(WaitUntil([&] {
+                return Text(LabelId::lblMoves_1) == "Moves Made: 3" &&
+                       Text(LabelId::lblMoves_0) == "Moves Made: 3";
+            })) << Text(LabelId::lblMoves_0).toStdString() << ", " << Text(LabelId::lblMoves_1).toStdString();
+            EXPECT_EQ(W().MoveLog()->toPlainText(),
+                      ": None :\n: 'P1' :: J10 :: :\n: 'P2' :: A10 :: :\n"
+                      ": 'P1' :: J9 :: :\n: 'P2' :: B10 :: :\n"
+                      ": 'P1' :: J8 :: :\n: 'P2' :: C10 :: :\n");
+        }
+        if (k == 4) {
+            EXPECT_EQ(Text(LabelId::lbl2), "P1 'Carrier' is down!");
+            EXPECT_EQ(Back(LabelId::lblStat1_0), QColor(Qt::red));
+            EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::white));
+        }
+    }
+
+    // Game over: the winner named, the score counted, the computer's fleet
+    // shown where it stands, the loser's board darkened.
+    EXPECT_EQ(Text(LabelId::lbl1), "Game Over!  P2 Wins!");
+    EXPECT_EQ(Text(LabelId::lblP2Wins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::lblP1Losses), "Losses: 1");
+    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 0");
+    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 0");
+    EXPECT_TRUE(Shows(W().BoardBackground(0), Picture::BGWater2));
+    EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
+    for (int s = 0; s < kShipCount; ++s) {
+        QLabel* picture = W().ShipPicture(Fleet[s].ship, true, 1);
+        EXPECT_TRUE(picture->isVisible()) << Fleet[s].Caption;
+        EXPECT_EQ(ClientRect(W(), picture), QRect(360 + 48 * s, 408, 25, 24 * Fleet[s].Length + 1));
+        EXPECT_FALSE(W().ShipPicture(Fleet[s].ship, false, 1)->isVisible());
+    }
+    EXPECT_EQ(Fore(LabelId::lblTurn1), QColor(Qt::red));
+    EXPECT_EQ(Fore(LabelId::lblTurn2), QColor(Qt::red));
+    EXPECT_EQ(Text(LabelId::lblTurn2), kUnderscores);
+    EXPECT_TRUE(G().Window.Sounds.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // A click on board 2 after the end changes nothing.
+    Click(1, 71);
+    EXPECT_TRUE(CellShows(1, 71, Picture::Grid2));
+}
+
+TEST_F(WindowGame, HumanWinsAndANewGameKeepsTheScore) {
+    const FleetPlan computer = StandingFleet();
+    StartBattle(LeftAlignedFleet(), computer);
+    const std::vector<int> targets = ShipCells(computer);
+    const std::vector<int> water = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 8, 18, 28, 38, 48, 58, 68};
+    for (std::size_t k = 0; k + 1 < targets.size(); ++k) {
+        Exchange(targets[k], water[k]);
+        EXPECT_TRUE(CellShows(1, targets[k], Picture::FGHit)) << k;
+        EXPECT_TRUE(CellShows(0, water[k], Picture::FGMiss)) << k;
+        if (k == 4) {
+            // The sunk Carrier shows on board 2, the others stay hidden.
+            EXPECT_TRUE(W().ShipPicture(Ship::Carrier, true, 1)->isVisible());
+            EXPECT_FALSE(W().ShipPicture(Ship::Vorlane, true, 1)->isVisible());
+            EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::red));
+            EXPECT_EQ(Text(LabelId::lbl2), "P2 'Carrier' is down!");
+        }
+    }
+    Click(1, targets.back());
+    EXPECT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
+    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 1");
+    EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater2));
+    for (const ShipInfo& info : Fleet) EXPECT_TRUE(W().ShipPicture(info.ship, true, 1)->isVisible());
+
+    Menu("mnuReset");
+    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 1");
+    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Very Easy)");
+    EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
+    for (int i = 0; i < kCells; ++i) {
+        EXPECT_TRUE(CellShows(0, i, Picture::Grid)) << i;
+        EXPECT_TRUE(CellShows(1, i, Picture::Grid2)) << i;
+    }
+    for (const ShipInfo& info : Fleet) {
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_FALSE(W().ShipPicture(info.ship, false, side)->isVisible());
+            EXPECT_FALSE(W().ShipPicture(info.ship, true, side)->isVisible());
+        }
+    }
+    EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::white));
+    EXPECT_EQ(Back(LabelId::lblStat5_1), QColor(Qt::white));
+}
+
+TEST_F(WindowGame, NewGameInTheMiddleOfABattleStartsAFreshPlacement) {
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    Exchange(0, 9);   // a hit on the computer's Carrier, a miss
+    Exchange(99, 0);  // a miss, a hit on the human's Carrier
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lblMoves_0) == "Moves Made: 2"; }));
+    // The computer's turn is under way when the player asks for a new game.
+    Click(1, 98);
+    ASSERT_TRUE(W().TimerWidget(TimerId::AIAttack)->isActive());
+    Menu("mnuReset");
+
+    EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
+    EXPECT_FALSE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
+    EXPECT_EQ(W().MoveLog()->toPlainText(), "");
+    EXPECT_TRUE(CellShows(1, 0, Picture::Grid2));
+    EXPECT_TRUE(CellShows(0, 0, Picture::Grid));
+    EXPECT_FALSE(W().ShipPicture(Ship::Carrier, false, 0)->isVisible());
+    EXPECT_EQ(Back(LabelId::lblP1Area), QColor(Qt::red));
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lblMoves_0) == "Moves Made: 0"; }));
+    EXPECT_EQ(Text(LabelId::lblMoves_1), "Moves Made: 0");
+    // The ring goes back into hiding on its timer's first tick.
+    EXPECT_TRUE(W().TimerWidget(TimerId::Target)->isActive());
+    ASSERT_TRUE(WaitUntil([&] { return !W().Reticle()->isVisible(); }));
+
+    // The fresh placement works.
+    Click(0, 55);
+    EXPECT_TRUE(CellShows(0, 55, Picture::Smoke));
+}
+
+TEST_F(WindowGame, ExitEndsTheGameAtOnce) {
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    ASSERT_TRUE(WaitUntil([&] { return W().Reticle()->isVisible(); }));
+    Menu("mnuExit");
+    EXPECT_FALSE(W().isVisible());
+    EXPECT_FALSE(W().Reticle()->isVisible());
+    for (int i = 0; i < kTimerCount; ++i) EXPECT_FALSE(W().TimerWidget(static_cast<TimerId>(i))->isActive()) << i;
+}
+
+// ---------------------------------------------------------------- grid print
+
+using WindowPrint = WindowFixture;
+
+TEST_F(WindowPrint, PrintGridDrawsTheReportOnTheSurfaceAndCleanPrintWipesIt) {
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    Exchange(0, 81);  // hits the computer's Carrier; the computer hits the Patrol Boat
+    const QImage before = W().centralWidget()->grab().toImage();
+
+    Menu("mnuGrid");
+    const std::string parity = " " + std::to_string(G().HuntParity) + " ";
+    const std::vector<std::string> expected = {
+        parity,
+        " 1  1  1  1  1  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 2  2  2  2  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 3  3  3  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 4  4  4  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 5  6  0  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 6  0  2  0  3  0  4  0  5  0 ", " 1  0  2  0  3  0  4  0  5  0 ",
+        " 1  0  2  0  3  0  4  0  0  0 ", " 1  0  2  0  0  0  0  0  0  0 ",
+        " 1  0  0  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 0  0  0  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        " 0  0  0  0  0  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
+        "Carrier Carrier Carrier Carrier Carrier Void Void Void Void Void ",
+        "Void Void Void Void Void Void Void Void Void Void ",
+        "Vorlane Vorlane Vorlane Vorlane Void Void Void Void Void Void ",
+        "Void Void Void Void Void Void Void Void Void Void ",
+        "Submarine Submarine Submarine Void Void Void Void Void Void Void ",
+        "Void Void Void Void Void Void Void Void Void Void ",
+        "Destroyer Destroyer Destroyer Void Void Void Void Void Void Void ",
+        "Void Void Void Void Void Void Void Void Void Void ",
+        "PatrolBoat PatrolBoat Void Void Void Void Void Void Void Void ",
+        "Void Void Void Void Void Void Void Void Void Void ",
+    };
+    EXPECT_EQ(W().Surface()->PrintedLines(), expected);
+    // The text lies on the surface: the top-left corner, clear of every
+    // control, changes.
+    const QImage printed = W().centralWidget()->grab().toImage();
+    EXPECT_NE(printed.copy(0, 0, 50, 20), before.copy(0, 0, 50, 20));
+    // The controls are drawn over the text.
+    EXPECT_EQ(printed.copy(64, 80, 200, 200), before.copy(64, 80, 200, 200));
+
+    Menu("mnuCls");
+    EXPECT_TRUE(W().Surface()->PrintedLines().empty());
+    // Board 1 and the panel below it (the status panel's counters may tick).
+    const QRect left(0, 0, 320, 673);
+    EXPECT_EQ(W().centralWidget()->grab().toImage().copy(left), before.copy(left));
+}
+
+// ------------------------------------------------------- boxes and sounds
+
+TEST_F(WindowGame, AnImpossibleDifficultyShowsACriticalBoxAndTheGameGoesOn) {
+    SelectDifficulty(1);
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The box is modal: look at it and close it from inside its loop.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->text();
+        icon = box->icon();
+        G().AILevel = 1;
+        closer.stop();
+        box->accept();
+    });
+    closer.start();
+    G().AILevel = 9;  // no level the buttons can select
+    PlaceFleetByClicks(LeftAlignedFleet());
+    ASSERT_TRUE(WaitUntil([&] { return !text.isEmpty(); }));
+    EXPECT_EQ(text, "AI Difficulty Incorrect.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
+}
+
+TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
+    QTemporaryDir fx;
+    ASSERT_TRUE(fx.isValid());
+    const QDir source(SourceFolder("FX"));
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (name != "explosion1.wav") QFile::copy(source.filePath(name), fx.filePath(name));
+    }
+    ScriptedRandom rnd(3);
+    qt::MainWindow window(rnd, TestPictures(), fx.path());
+    window.show();
+    QTest::mouseClick(window.DifficultyButton(1), Qt::LeftButton);
+    for (const ShipPlacement& p : StandingFleet()) {
+        rnd.PushCell(p.anchor);
+        rnd.PushRoll(501);
+    }
+    for (const ShipPlacement& p : LeftAlignedFleet()) {
+        QTest::mouseClick(window.Cell(0, p.anchor), Qt::LeftButton);
+        QTest::mouseClick(window.Cell(0, p.anchor + 1), Qt::LeftButton);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return window.Game().BattleOn; }));
+    // Hits on both sides ask for the missing explosion.
+    rnd.PushBelow(0, 10);
+    rnd.PushCell(0);
+    QTest::mouseClick(window.Cell(1, 0), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return window.Game().Player1Turn; }));
+    EXPECT_TRUE(window.Game().Window.Sounds.empty());
+    EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "Player 1's Turn");
+    QTest::mouseClick(window.Cell(1, 10), Qt::LeftButton);
+    EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "AI's Turn");
+}
+
+}  // namespace
+}  // namespace vorlane::testing

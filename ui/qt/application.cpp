@@ -1,0 +1,32 @@
+#include "ui/qt/application.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+static void RegisterVorlaneResources() { Q_INIT_RESOURCE(vorlane); }
+
+namespace vorlane::qt {
+
+void RegisterBuiltInPictures() {
+    static const bool registered = (RegisterVorlaneResources(), true);
+    (void)registered;
+}
+
+QIcon ProgramIcon() {
+    RegisterBuiltInPictures();
+    QIcon icon;
+    icon.addFile(":/icon32.png", QSize(32, 32));
+    icon.addFile(":/icon16.png", QSize(16, 16));
+    return icon;
+}
+
+void PrepareApplication(QApplication& app) {
+    RegisterBuiltInPictures();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    app.setWindowIcon(ProgramIcon());
+    app.setApplicationName("Vorlane");
+}
+
+}  // namespace vorlane::qt

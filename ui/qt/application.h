@@ -1,0 +1,25 @@
+// What every process that shows the window sets up: the style and palette
+// the window's system colours come from, and the pictures built into the
+// program.
+#pragma once
+
+#include <QIcon>
+
+class QApplication;
+
+namespace vorlane::qt {
+
+// The Fusion style with its own palette, so the window looks the same on
+// every desktop (white window backgrounds, black window text, light grey
+// button faces), and the program's icon.
+void PrepareApplication(QApplication& app);
+
+// Makes the built-in pictures (":/background.jpg", ":/icon32.png",
+// ":/icon16.png") reachable; they live in a static library, so the program
+// registers them itself. Calling it again does nothing.
+void RegisterBuiltInPictures();
+
+// The window icon in its two sizes.
+QIcon ProgramIcon();
+
+}  // namespace vorlane::qt

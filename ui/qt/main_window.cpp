@@ -1,0 +1,496 @@
+#include "ui/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "ui/qt/application.h"
+#include "ui/qt/cell_widget.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/reticle_window.h"
+#include "ui/qt/window_surface.h"
+
+namespace vorlane::qt {
+namespace {
+
+QRect Pixels(int left, int top, int width, int height) {
+    return {layout::ToPixels(left), layout::ToPixels(top), layout::ToPixels(width),
+            layout::ToPixels(height)};
+}
+QRect Pixels(const layout::Rect& r) { return Pixels(r.Left, r.Top, r.Width, r.Height); }
+QRect Pixels(const ImageBox& b) { return Pixels(b.Left, b.Top, b.Width, b.Height); }
+
+// The system colours come from the application's palette.
+QColor Resolve(const Colour& c) {
+    const QPalette palette = QApplication::palette();
+    switch (c.kind) {
+        case Colour::Kind::Rgb: return {c.r, c.g, c.b};
+        case Colour::Kind::WindowBackground: return palette.color(QPalette::Base);
+        case Colour::Kind::WindowText: return palette.color(QPalette::Text);
+        case Colour::Kind::ButtonFace: return palette.color(QPalette::Button);
+    }
+    return {};
+}
+
+void SetColours(QWidget* w, const Colour& back, const Colour& fore) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Resolve(back));
+    p.setColor(QPalette::WindowText, Resolve(fore));
+    if (qobject_cast<QAbstractButton*>(w) != nullptr) {
+        // Buttons fill their background with the Button role.
+        p.setColor(QPalette::Button, Resolve(back));
+        p.setColor(QPalette::ButtonText, Resolve(fore));
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+Qt::Alignment AlignmentOf(layout::Align a) {
+    switch (a) {
+        case layout::Align::Left: return Qt::AlignLeft;
+        case layout::Align::Centre: return Qt::AlignHCenter;
+        case layout::Align::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+void SetSingleBorder(QFrame* f) {
+    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    f->setLineWidth(1);
+}
+
+struct ShipPictureNames {
+    const char* Horizontal;
+    const char* Vertical;
+};
+constexpr ShipPictureNames kShipPictureNames[kShipCount] = {
+    {"imgCarrierH", "imgCarrierV"},     {"imgVorlaneH", "imgVorlaneV"},
+    {"imgSubmarineH", "imgSubmarineV"}, {"imgDestroyerH", "imgDestroyerV"},
+    {"imgPatrolH", "imgPatrolV"},
+};
+
+constexpr const char* kTimerNames[kTimerCount] = {"tmrAIPlacement", "tmrAIAttack", "tmrBlinker",
+                                                  "tmrMoves", "tmrTarget"};
+
+using ClickHandler = void (*)(GameState&);
+constexpr ClickHandler kDifficultyHandlers[6] = {optAI1_Click, optAI2_Click, optAI3_Click,
+                                                 optAI4_Click, optAI5_Click, optAI6_Click};
+
+class CompactOptionStyle : public QProxyStyle {
+public:
+    CompactOptionStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight: return 13;
+            case PM_RadioButtonLabelSpacing: return 3;
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+// The move log keeps its line breaks as "\r\n".
+QString LogText(const std::string& log) {
+    QString text = QString::fromStdString(log);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const QString& fxFolder,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      g_(random),
+      pictures_(pictures),
+      sound_(std::filesystem::path(fxFolder.toStdString())) {
+    setObjectName("frmVorlane");
+    // A fixed border with a close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(FontOf(layout::kDefaultFont));
+    RegisterBuiltInPictures();
+    setWindowIcon(ProgramIcon());
+
+    surface_ = new WindowSurface(this);
+    surface_->setFixedSize(layout::ToPixels(layout::kClientWidth),
+                           layout::ToPixels(layout::kClientHeight));
+    setCentralWidget(surface_);
+    BuildMenu();
+    BuildControls();
+    reticle_ = new ReticleWindow(this);
+
+    for (int i = 0; i < kTimerCount; ++i) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(kTimerNames[i]);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, i] { Tick(static_cast<TimerId>(i)); });
+        timers_[i] = timer;
+    }
+
+    // The client area keeps its size; the menu bar lies above it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+
+    Run([this](GameState& g) {
+        Form_Load(g);
+        sound_.SetUp(g.Window.wmpSound);
+    });
+}
+
+MainWindow::~MainWindow() {
+    if (pointerOverridden_) QApplication::restoreOverrideCursor();
+}
+
+QLabel* MainWindow::ShipPicture(Ship ship, bool vertical, int side) const {
+    return ships_[static_cast<int>(ship)][vertical ? 1 : 0][side];
+}
+
+void MainWindow::BuildMenu() {
+    QMenu* file = menuBar()->addMenu("File");
+    file->setObjectName("mnuFile");
+    QAction* exit = file->addAction("Exit");
+    exit->setObjectName("mnuExit");
+    connect(exit, &QAction::triggered, this, [this] { Run(mnuExit_Click); });
+
+    const struct {
+        const char* caption;
+        const char* name;
+        ClickHandler handler;
+    } commands[] = {{"Clean Print", "mnuCls", mnuCls_Click},
+                    {"Print Grid", "mnuGrid", mnuGrid_Click},
+                    {"New Game", "mnuReset", mnuReset_Click}};
+    for (const auto& c : commands) {
+        QAction* action = menuBar()->addAction(c.caption);
+        action->setObjectName(c.name);
+        connect(action, &QAction::triggered, this, [this, h = c.handler] { Run(h); });
+    }
+}
+
+// Stacking follows creation: board backgrounds, then ship pictures, then
+// the cells on top of them.
+void MainWindow::BuildControls() {
+    for (int i = 0; i < layout::kLabelCount; ++i) {
+        const layout::LabelLayout& l = layout::kLabels[i];
+        auto* label = new QLabel(surface_);
+        label->setObjectName(l.Name);
+        label->setGeometry(Pixels(l.Box));
+        label->setAlignment(AlignmentOf(l.Alignment) | Qt::AlignTop);
+        label->setWordWrap(l.WordWrap);
+        label->setIndent(0);  // the text starts inside the border
+        label->setFont(FontOf(l.TextFont));
+        if (l.Border) SetSingleBorder(label);
+        labels_[i] = label;
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        auto* box = new QLabel(surface_);
+        box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
+        box->setGeometry(Pixels(side == 0 ? layout::kImgBG : layout::kImgBG2));
+        box->setScaledContents(true);
+        SetSingleBorder(box);
+        (side == 0 ? imgBG_ : imgBG2_) = box;
+    }
+
+    for (const ShipInfo& info : Fleet) {
+        const int s = static_cast<int>(info.ship);
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            for (int side = 0; side < 2; ++side) {
+                auto* picture = new QLabel(surface_);
+                const char* name = vertical ? kShipPictureNames[s].Vertical
+                                            : kShipPictureNames[s].Horizontal;
+                picture->setObjectName(QString("%1(%2)").arg(name).arg(side));
+                picture->setScaledContents(true);
+                picture->hide();
+                ships_[s][vertical][side] = picture;
+            }
+        }
+    }
+
+    for (int board = 0; board < 2; ++board) {
+        for (int i = 0; i < kCells; ++i) {
+            auto* cell = new CellWidget(i, surface_);
+            cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
+            cell->setGeometry(Pixels(layout::CellRect(board, i)));
+            if (board == 0) {
+                connect(cell, &CellWidget::released, this,
+                        [this](int index) { Run([index](GameState& g) { imgWater_MouseUp(g, index); }); });
+            } else {
+                connect(cell, &CellWidget::released, this,
+                        [this](int index) { Run([index](GameState& g) { imgWater2_MouseUp(g, index); }); });
+            }
+            cells_[board][i] = cell;
+        }
+    }
+
+    BuildDifficultyPanel();
+}
+
+void MainWindow::BuildDifficultyPanel() {
+    fraMenu_ = new QGroupBox("Instant Options", surface_);
+    fraMenu_->setObjectName("fraMenu");
+    fraMenu_->setGeometry(Pixels(layout::kFraMenu));
+    SetColours(fraMenu_, colour::Black, colour::White);
+
+    fraAI_ = new QGroupBox("Vorlane AI", fraMenu_);
+    fraAI_->setObjectName("fraAI");
+    fraAI_->setGeometry(Pixels(layout::kFraAI));
+    SetColours(fraAI_, colour::Black, colour::White);
+
+    // A small indicator close to its caption, so "Experimental" fits the
+    // button's width.
+    auto* buttonStyle = new CompactOptionStyle;
+    buttonStyle->setParent(this);
+    for (int n = 1; n <= 6; ++n) {
+        auto* button = new QRadioButton(fraAI_);
+        button->setStyle(buttonStyle);
+        button->setObjectName(QString("optAI%1").arg(n));
+        button->setGeometry(Pixels(layout::OptionRect(n)));
+        // The game decides which button is on.
+        button->setAutoExclusive(false);
+        connect(button, &QRadioButton::clicked, this, [this, n] { Run(kDifficultyHandlers[n - 1]); });
+        optAI_[n - 1] = button;
+    }
+
+    txtMoved_ = new QLineEdit(fraAI_);
+    txtMoved_->setObjectName("txtMoved");
+    txtMoved_->setGeometry(Pixels(layout::kTxtMoved));
+    txtMoved_->setAlignment(Qt::AlignCenter);
+    txtMoved_->setReadOnly(true);
+
+    txtMoved2_ = new QPlainTextEdit(fraAI_);
+    txtMoved2_->setObjectName("txtMoved2");
+    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2));
+    txtMoved2_->setReadOnly(true);
+    txtMoved2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMoved2_->setFont(FontOf(layout::kMoveLogFont));
+}
+
+void MainWindow::Tick(TimerId id) {
+    Run([id](GameState& g) { TickTimer(g, id); });
+}
+
+void MainWindow::Run(const std::function<void(GameState&)>& event) {
+    if (inEvent_ || quitting_) return;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(inEvent_);
+    event(g_);
+    AfterEvent();
+}
+
+void MainWindow::AfterEvent() {
+    sound_.PlayAll(g_.Window.Sounds);
+    SyncTimers();
+    Render();
+    SyncPointer();
+    if (g_.Window.MainWindowActivated) {
+        // The main window keeps the focus (never taken from another
+        // program) and the ring stays in front of it, also where no window
+        // manager keeps owned windows in front.
+        g_.Window.MainWindowActivated = false;
+        if (QApplication::activeWindow() != nullptr) activateWindow();
+        if (reticle_->isVisible()) reticle_->raise();
+    }
+    ShowMessageBoxes();
+    if (g_.Window.QuitRequested) Quit();
+}
+
+// Enabling a timer or changing its interval starts its countdown afresh;
+// a timer that keeps its state keeps counting.
+void MainWindow::SyncTimers() {
+    for (int i = 0; i < kTimerCount; ++i) {
+        const Timer& t = TimerOf(g_.Window, static_cast<TimerId>(i));
+        Timer& known = knownTimers_[i];
+        if (t.Enabled && (!known.Enabled || t.Interval != known.Interval)) {
+            timers_[i]->start(std::max(1, t.Interval));
+        } else if (!t.Enabled && timers_[i]->isActive()) {
+            timers_[i]->stop();
+        }
+        known = t;
+    }
+}
+
+void MainWindow::SyncPointer() {
+    const bool hourglass = g_.Window.Pointer == MousePointer::Hourglass;
+    if (hourglass && !pointerOverridden_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        pointerOverridden_ = true;
+    } else if (!hourglass && pointerOverridden_) {
+        QApplication::restoreOverrideCursor();
+        pointerOverridden_ = false;
+    }
+}
+
+void MainWindow::Render() {
+    const WindowModel& w = g_.Window;
+    if (windowTitle() != QString::fromStdString(w.Caption)) setWindowTitle(QString::fromStdString(w.Caption));
+    RenderLabels();
+    RenderPictures();
+    RenderDifficultyPanel();
+    surface_->SetPrintedLines(w.PrintedLines);
+    RenderReticle();
+    rendered_ = true;
+}
+
+void MainWindow::RenderLabels() {
+    for (int i = 0; i < layout::kLabelCount; ++i) {
+        const Label& m = LabelOf(g_.Window, static_cast<layout::LabelId>(i));
+        Label& shown = shownLabels_[i];
+        QLabel* label = labels_[i];
+        if (!rendered_ || m.Caption != shown.Caption) label->setText(QString::fromStdString(m.Caption));
+        if (!rendered_ || !(m.BackColor == shown.BackColor) || !(m.ForeColor == shown.ForeColor)) {
+            SetColours(label, m.BackColor, m.ForeColor);
+        }
+        shown = m;
+    }
+}
+
+void MainWindow::RenderPictures() {
+    WindowModel& w = g_.Window;
+    const ImageBox* backgrounds[2] = {&w.imgBG, &w.imgBG2};
+    for (int side = 0; side < 2; ++side) {
+        if (!rendered_ || backgrounds[side]->Picture != shownBG_[side]) {
+            BoardBackground(side)->setPixmap(pictures_[backgrounds[side]->Picture]);
+            shownBG_[side] = backgrounds[side]->Picture;
+        }
+    }
+
+    for (const ShipInfo& info : Fleet) {
+        const int s = static_cast<int>(info.ship);
+        std::array<ImageBox, 2>* models[2] = {&HorizontalPicture(w, info.ship),
+                                              &VerticalPicture(w, info.ship)};
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            for (int side = 0; side < 2; ++side) {
+                const ImageBox& m = (*models[vertical])[side];
+                ImageBox& shown = shownShips_[s][vertical][side];
+                QLabel* picture = ships_[s][vertical][side];
+                if (!rendered_ || m.Picture != shown.Picture) picture->setPixmap(pictures_[m.Picture]);
+                if (!rendered_ || m.Left != shown.Left || m.Top != shown.Top ||
+                    m.Width != shown.Width || m.Height != shown.Height) {
+                    picture->setGeometry(Pixels(m));
+                }
+                if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
+                shown = m;
+            }
+        }
+    }
+
+    const std::array<PictureCell, kCells>* boards[2] = {&w.imgWater, &w.imgWater2};
+    for (int board = 0; board < 2; ++board) {
+        for (int i = 0; i < kCells; ++i) {
+            const Picture p = (*boards[board])[i].Picture;
+            if (!rendered_ || p != shownCells_[board][i]) {
+                cells_[board][i]->setPixmap(pictures_[p]);
+                shownCells_[board][i] = p;
+            }
+        }
+    }
+}
+
+void MainWindow::RenderDifficultyPanel() {
+    const WindowModel& w = g_.Window;
+    for (int n = 0; n < 6; ++n) {
+        const OptionButton& m = w.optAI[n];
+        QRadioButton* button = optAI_[n];
+        const QString caption = QString::fromStdString(m.Caption);
+        if (button->text() != caption) button->setText(caption);
+        if (!rendered_ || button->palette().color(QPalette::WindowText) != Resolve(m.ForeColor)) {
+            SetColours(button, colour::Black, m.ForeColor);
+        }
+        if (button->isChecked() != m.Value) {
+            const QSignalBlocker block(button);
+            button->setChecked(m.Value);
+        }
+    }
+    const QString heading = QString::fromStdString(w.txtMoved);
+    if (txtMoved_->text() != heading) txtMoved_->setText(heading);
+    if (!rendered_ || w.txtMoved2 != shownLog_) {
+        txtMoved2_->setPlainText(LogText(w.txtMoved2));
+        // The newest move in view.
+        txtMoved2_->verticalScrollBar()->setValue(txtMoved2_->verticalScrollBar()->maximum());
+        shownLog_ = w.txtMoved2;
+    }
+}
+
+// Parked, the ring waits near the main window's top-left corner; aimed,
+// its centre lies on the centre of the cell as the screen shows it.
+void MainWindow::RenderReticle() {
+    const vorlane::Reticle& r = g_.Window.frmTarget;
+    if (!isVisible()) {
+        reticle_->hide();  // nothing to float over yet
+        return;
+    }
+    if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
+        const QPoint parked = frameGeometry().topLeft() +
+                              QPoint(layout::ToPixels(layout::kReticleParkedLeft),
+                                     layout::ToPixels(layout::kReticleParkedTop));
+        if (reticle_->pos() != parked) reticle_->move(parked);
+    } else {
+        const CellWidget* cell = cells_[0][r.AimCell];
+        reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
+    }
+    if (reticle_->isVisible() != r.Visible) {
+        reticle_->setVisible(r.Visible);
+        if (r.Visible) reticle_->raise();
+    }
+}
+
+void MainWindow::ShowMessageBoxes() {
+    std::vector<MessageBoxRequest> boxes;
+    boxes.swap(g_.Window.MessageBoxes);
+    for (const MessageBoxRequest& request : boxes) {
+        QMessageBox box(request.Critical ? QMessageBox::Critical : QMessageBox::Information,
+                        QString::fromStdString(g_.Window.Caption),
+                        QString::fromStdString(request.Text), QMessageBox::Ok, this);
+        box.setObjectName("messageBox");
+        box.exec();
+    }
+}
+
+void MainWindow::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    for (QTimer* timer : timers_) timer->stop();
+    reticle_->hide();
+    hide();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Run(Form_Unload);
+    Quit();  // closing the window ends the program in every case
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    RenderReticle();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RenderReticle();
+}
+
+}  // namespace vorlane::qt

@@ -1,0 +1,113 @@
+// frmVorlane: the main window. It shows the game's window model and
+// forwards every event (cell releases, menu commands, option buttons, timer
+// ticks) to the game; the rules live in the core.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "game/events.h"
+#include "ui/qt/picture_table.h"
+#include "ui/sound/sound_output.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTimer;
+
+namespace vorlane::qt {
+
+class CellWidget;
+class ReticleWindow;
+class WindowSurface;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Starts the game (Form_Load). `random` and `pictures` must outlive the
+    // window; sounds are read from `fxFolder`.
+    MainWindow(RandomSource& random, const PictureTable& pictures, const QString& fxFolder,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window's parts, for tests and tools.
+    GameState& Game() { return g_; }
+    CellWidget* Cell(int board, int index) const { return cells_[board][index]; }
+    QLabel* LabelWidget(layout::LabelId id) const { return labels_[static_cast<int>(id)]; }
+    QLabel* ShipPicture(Ship ship, bool vertical, int side) const;
+    QLabel* BoardBackground(int side) const { return side == 0 ? imgBG_ : imgBG2_; }
+    QRadioButton* DifficultyButton(int n) const { return optAI_[n - 1]; }
+    QLineEdit* MoveLogHeading() const { return txtMoved_; }
+    QPlainTextEdit* MoveLog() const { return txtMoved2_; }
+    ReticleWindow* Reticle() const { return reticle_; }
+    WindowSurface* Surface() const { return surface_; }
+    QTimer* TimerWidget(TimerId id) const { return timers_[static_cast<int>(id)]; }
+    const PictureTable& Pictures() const { return pictures_; }
+
+    // One tick of a timer: what its QTimer runs.
+    void Tick(TimerId id);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildControls();
+    void BuildDifficultyPanel();
+
+    // Runs one event of the game, then brings the window up to date. An
+    // event that comes while a message box of an earlier one is open is
+    // dropped: every event runs to its end before the next.
+    void Run(const std::function<void(GameState&)>& event);
+    void AfterEvent();
+
+    void Render();
+    void RenderLabels();
+    void RenderPictures();
+    void RenderDifficultyPanel();
+    void RenderReticle();
+    void SyncTimers();
+    void SyncPointer();
+    void ShowMessageBoxes();
+    void Quit();
+
+    GameState g_;
+    const PictureTable& pictures_;
+    SoundOutput sound_;
+
+    WindowSurface* surface_ = nullptr;
+    std::array<QLabel*, layout::kLabelCount> labels_{};
+    std::array<Label, layout::kLabelCount> shownLabels_{};
+    QLabel* imgBG_ = nullptr;
+    QLabel* imgBG2_ = nullptr;
+    Picture shownBG_[2] = {Picture::None, Picture::None};
+    // Per ship: horizontal [0] and vertical [1] picture, element per side.
+    std::array<std::array<std::array<QLabel*, 2>, 2>, kShipCount> ships_{};
+    std::array<std::array<std::array<ImageBox, 2>, 2>, kShipCount> shownShips_{};
+    std::array<std::array<CellWidget*, kCells>, 2> cells_{};
+    std::array<std::array<Picture, kCells>, 2> shownCells_{};
+    QGroupBox* fraMenu_ = nullptr;
+    QGroupBox* fraAI_ = nullptr;
+    std::array<QRadioButton*, 6> optAI_{};
+    QLineEdit* txtMoved_ = nullptr;
+    QPlainTextEdit* txtMoved2_ = nullptr;
+    std::string shownLog_;
+    ReticleWindow* reticle_ = nullptr;
+
+    std::array<QTimer*, kTimerCount> timers_{};
+    std::array<Timer, kTimerCount> knownTimers_{};
+
+    bool rendered_ = false;
+    bool inEvent_ = false;
+    bool pointerOverridden_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace vorlane::qt

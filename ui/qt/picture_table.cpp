@@ -1,0 +1,24 @@
+#include "ui/qt/picture_table.h"
+
+#include <QDir>
+#include <QImageReader>
+
+namespace vorlane::qt {
+
+std::optional<PictureTable> PictureTable::Load(const QString& folder, QString& error) {
+    PictureTable table;
+    const QDir dir(folder);
+    for (const Picture p : AllPictures()) {
+        const QString path = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(PictureFile(p))));
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            error = QString("Cannot load the picture \"%1\": %2.").arg(path, reader.errorString());
+            return std::nullopt;
+        }
+        table.pixmaps_[static_cast<int>(p)] = QPixmap::fromImage(image);
+    }
+    return table;
+}
+
+}  // namespace vorlane::qt

@@ -1,0 +1,30 @@
+// The main window's client area: the background picture and the text the
+// diagnostic prints write on it, both under the window's controls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace vorlane::qt {
+
+class WindowSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowSurface(QWidget* parent);
+
+    // The printed lines, top line first; repaints when they change.
+    void SetPrintedLines(const std::vector<std::string>& lines);
+    const std::vector<std::string>& PrintedLines() const { return lines_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap background_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace vorlane::qt
