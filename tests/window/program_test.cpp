@@ -69,22 +69,10 @@ TEST(Program, APictureThatCannotBeReadStopsItWithTheFileNamed) {
 }
 
 TEST(Program, AStartUpFailureIsACriticalBoxOnAScreen) {
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        text = box->text();
-        icon = box->icon();
-        closer.stop();
-        box->accept();
-    });
-    closer.start();
+    MessageBoxCloser box;
     qt::ReportStartupFailure("Cannot load the picture \"Images/Grid.gif\": File not found.", true);
-    EXPECT_EQ(text, "Cannot load the picture \"Images/Grid.gif\": File not found.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, "Cannot load the picture \"Images/Grid.gif\": File not found.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
 }
 
 }  // namespace

@@ -1,12 +1,28 @@
 #include "window/window_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 namespace vorlane::testing {
+
+MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
+    : whileOpen_(std::move(whileOpen)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->text();
+        icon = box->icon();
+        if (whileOpen_) whileOpen_();
+        box->accept();
+    });
+    timer_.start();
+}
+
 
 QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;

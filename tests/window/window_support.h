@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMessageBox>
 #include <QString>
+#include <QTimer>
 
 #include "support/game_fixture.h"
 #include "ui/qt/cell_widget.h"
@@ -26,6 +28,20 @@ QString SourceFolder(const char* name);  // "Images", "FX"
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+
+// While it lives, closes each modal message box that opens, after noting
+// its text and icon and running `whileOpen` (boxes are modal: a test can
+// only look at them from inside their own event loop).
+class MessageBoxCloser {
+public:
+    explicit MessageBoxCloser(std::function<void()> whileOpen = {});
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+private:
+    QTimer timer_;
+    std::function<void()> whileOpen_;
+};
 
 // A window started on a scripted random source ("Normal" selected, as
 // start-up leaves it), shown on the current platform.

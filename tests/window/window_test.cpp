@@ -399,26 +399,12 @@ TEST_F(WindowPrint, PrintGridDrawsTheReportOnTheSurfaceAndCleanPrintWipesIt) {
 
 TEST_F(WindowGame, AnImpossibleDifficultyShowsACriticalBoxAndTheGameGoesOn) {
     SelectDifficulty(1);
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    // The box is modal: look at it and close it from inside its loop.
-    QTimer closer;
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        text = box->text();
-        icon = box->icon();
-        G().AILevel = 1;
-        closer.stop();
-        box->accept();
-    });
-    closer.start();
+    MessageBoxCloser box([&] { G().AILevel = 1; });
     G().AILevel = 9;  // no level the buttons can select
     PlaceFleetByClicks(LeftAlignedFleet());
-    ASSERT_TRUE(WaitUntil([&] { return !text.isEmpty(); }));
-    EXPECT_EQ(text, "AI Difficulty Incorrect.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    ASSERT_TRUE(WaitUntil([&] { return !box.text.isEmpty(); }));
+    EXPECT_EQ(box.text, "AI Difficulty Incorrect.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
     ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
 }
 
