@@ -71,10 +71,7 @@ void HuntSweep(GameState& g) {
             if (patrolSunk && !sunk(Ship::Submarine)) ApplyBothWays(g, row, column, kThreeCellProfile);
             if (patrolSunk && !sunk(Ship::Destroyer)) ApplyBothWays(g, row, column, kThreeCellProfile);
             if (!patrolSunk) ApplyBothWays(g, row, column, kPatrolBoatProfile);
-            const i16 c = g.Board1(row, column);
-            if (c != code::Miss && c != code::DeadBoard1 && c != code::DeadBoard2) {
-                g.Weights.Add(row, column, -5);
-            }
+            if (!BlocksPlacement(g.Board1(row, column))) g.Weights.Add(row, column, -5);
         }
     }
 }
@@ -104,13 +101,9 @@ void FinalPass(GameState& g) {
 void FireExperimental(GameState& g) {
     if (LiveHitOnBoard1(g)) g.TargetMode = true;
     g.Weights.Clear();
+    // The neighbour and line rules only add, so their sweep's order is free.
     if (g.TargetMode) {
-        for (int row = 0; row <= 9; ++row) {
-            for (int column = 0; column <= 9; ++column) {
-                NeighbourRule(g, row, column);
-                LineRule(g, row, column);
-            }
-        }
+        ScoreAroundHits(g);
     } else {
         HuntSweep(g);
     }

@@ -13,9 +13,6 @@ bool IsHit(const GameState& g, int row, int column) {
     return g.Board1Text(row, column) == "Hit";
 }
 
-// A miss or a cell of a sunk ship: no ship can lie over it.
-bool Blocks(i16 c) { return c == code::Miss || c == code::DeadBoard1 || c == code::DeadBoard2; }
-
 }  // namespace
 
 void NeighbourRule(GameState& g, int row, int column) {
@@ -69,7 +66,7 @@ void ScoreAroundHits(GameState& g) {
 bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi) {
     if (column + length - 1 > hi) return false;
     for (int k = 0; k < length; ++k) {
-        if (Blocks(g.Board1(row, column + k))) return false;
+        if (BlocksPlacement(g.Board1(row, column + k))) return false;
     }
     return true;
 }
@@ -77,7 +74,7 @@ bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi) {
 bool FitsAlongColumn(const GameState& g, int length, int row, int column, int hi) {
     if (row + length - 1 > hi) return false;
     for (int k = 0; k < length; ++k) {
-        if (Blocks(g.Board1(row + k, column))) return false;
+        if (BlocksPlacement(g.Board1(row + k, column))) return false;
     }
     return true;
 }

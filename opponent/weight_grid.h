@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/fleet.h"
+
 namespace vorlane {
 
 struct GameState;
@@ -64,6 +66,11 @@ void MissRule(GameState& g, int row, int column);
 void ApplySettingRules(GameState& g, int sunkValue);
 // Neighbour and line rule over the whole board, rows 9 down to 0.
 void ScoreAroundHits(GameState& g);
+
+// A miss or a cell of a sunk ship: no ship can lie over it.
+constexpr bool BlocksPlacement(int c) {
+    return c == code::Miss || c == code::DeadBoard1 || c == code::DeadBoard2;
+}
 
 // Whether a ship of `length` could lie from (row, column) rightward along
 // the row or upward along the column: its last row or column is not beyond
