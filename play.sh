@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
+scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
   fonts-liberation
 
 build=${BUILD_DIR:-build}

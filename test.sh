@@ -3,10 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
+scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
   pkg-config qt6-base-dev libsdl2-mixer-dev xvfb xauth xdotool fonts-liberation
 
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=ON -DVORLANE_WINDOW=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=ON -DVORLANE_WINDOW=ON -DVORLANE_WERROR=ON
 cmake --build "$build" --parallel
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"

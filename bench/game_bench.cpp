@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "opponent/levels.h"
-#include "tests/support/literal_search.h"
-#include "tools/autoplay.h"
+#include "reference/literal_search.h"
+#include "autoplay/autoplay.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void BM_SearchLiteral(benchmark::State& state) {
     const WeightGrid grid = VeryHardOpeningGrid();
     SeededRandom random(5);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(testing::LiteralSearchWeights(grid, random, 450, 1, 3001));
+        benchmark::DoNotOptimize(reference::LiteralSearchWeights(grid, random, 450, 1, 3001));
     }
 }
 BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include "opponent/weight_grid.h"
 #include "support/board_scene.h"
 #include "support/game_fixture.h"
-#include "support/literal_search.h"
+#include "reference/literal_search.h"
 
 namespace vorlane::testing {
 namespace {
@@ -162,7 +162,7 @@ TEST(WeightedSearch, ClosedFormChoosesCellsWithTheLiteralSearchsDistribution) {
         std::map<int, long> closed, literal;
         for (int t = 0; t < kDraws; ++t) {
             ++closed[SearchWeights(c.grid, closedRandom, c.top, c.bottom, c.probes).value_or(kFailed)];
-            ++literal[LiteralSearchWeights(c.grid, literalRandom, c.top, c.bottom, c.probes)
+            ++literal[reference::LiteralSearchWeights(c.grid, literalRandom, c.top, c.bottom, c.probes)
                           .value_or(kFailed)];
         }
         const auto [chi, categories] = ChiSquare(closed, literal);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/autoplay.h"
+#include "autoplay/autoplay.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "tools/autoplay.h"
+#include "autoplay/autoplay.h"
 
 namespace {
 

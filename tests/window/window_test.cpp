@@ -86,7 +86,9 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
     };
     for (const auto& c : cases) {
         QWidget* widget = Named(W(), c.name);
-        if (widget) EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
+        if (widget) {
+            EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
+        }
     }
 }
 
@@ -198,7 +200,9 @@ TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet)
         EXPECT_TRUE(picture->isVisible()) << Fleet[s].Caption;
         EXPECT_EQ(ClientRect(W(), picture),
                   QRect(64, 80 + 48 * s, 24 * Fleet[s].Length + 1, 25)) << Fleet[s].Caption;
-        if (s + 1 < kShipCount) EXPECT_EQ(Text(LabelId::lbl2).toStdString(), Fleet[s + 1].Prompt);
+        if (s + 1 < kShipCount) {
+            EXPECT_EQ(Text(LabelId::lbl2).toStdString(), Fleet[s + 1].Prompt);
+        }
     }
     EXPECT_EQ(Text(LabelId::lbl1), "AI's Turn");
     EXPECT_TRUE(W().TimerWidget(TimerId::AIPlacement)->isActive());

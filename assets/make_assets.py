@@ -15,9 +15,9 @@ Makes (paths relative to the repository root):
 
 Run it through the wrapper, which installs PIL, sox and lame first:
 
-  tools/make_assets.sh                     # regenerate everything in place
-  tools/make_assets.sh --out /tmp/assets   # write the tree somewhere else
-  tools/make_assets.sh --sheet /tmp/sheet.png   # also draw a preview of the boards
+  assets/make_assets.sh                     # regenerate everything in place
+  assets/make_assets.sh --out /tmp/assets   # write the tree somewhere else
+  assets/make_assets.sh --sheet /tmp/sheet.png   # also draw a preview of the boards
 
 Everything random comes from fixed seeds and every tool runs in its
 repeatable mode, so two runs write the same bytes.
@@ -1171,7 +1171,7 @@ def main():
 
     for tool in ("sox", "lame"):
         if "sounds" in kinds and shutil.which(tool) is None:
-            sys.exit(f"make_assets: {tool} is missing; run tools/make_assets.sh")
+            sys.exit(f"make_assets: {tool} is missing; run assets/make_assets.sh")
     if "images" in kinds:
         make_images(args.out)
     if "window" in kinds:

@@ -2,18 +2,18 @@
 # Makes the README's screenshot of the current build: builds the game,
 # starts it on a private Xvfb server, places the fleet and fires a few shots
 # with real mouse clicks, and writes the window, cut from the screen, to
-# docs/screenshot.png (or the file given). Usage: tools/screenshot.sh [FILE]
+# docs/screenshot.png (or the file given). Usage: scripts/screenshot.sh [FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-  tools/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
+  scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
     fonts-liberation xvfb xauth xdotool imagemagick
   build=${BUILD_DIR:-build}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
   cmake --build "$build" --parallel --target vorlane
   mkdir -p docs
-  exec tools/run_on_xvfb.sh "$0" --on-display "$build/vorlane" "$(realpath -m "${1:-docs/screenshot.png}")"
+  exec scripts/run_on_xvfb.sh "$0" --on-display "$build/vorlane" "$(realpath -m "${1:-docs/screenshot.png}")"
 fi
 
 # On the display: $2 is the program, $3 the picture to write.

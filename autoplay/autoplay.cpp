@@ -1,4 +1,4 @@
-#include "tools/autoplay.h"
+#include "autoplay/autoplay.h"
 
 #include <algorithm>
 

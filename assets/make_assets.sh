@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates Vorlane's pictures and sounds (Images/, FX/, ui/qt/resources/)
-# with tools/make_assets.py, after installing what it needs. Arguments are
+# with assets/make_assets.py, after installing what it needs. Arguments are
 # passed on, e.g. --out DIR, --only images|window|sounds, --sheet PREVIEW.png.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/apt-install.sh" python3-pil imagemagick sox libsox-fmt-mp3 lame
+"$here/../scripts/apt-install.sh" python3-pil imagemagick sox libsox-fmt-mp3 lame
 /usr/bin/python3 "$here/make_assets.py" "$@"

@@ -2,7 +2,7 @@
 # Runs a command on a private Xvfb server (DISPLAY and QT_QPA_PLATFORM set
 # for it) and stops the server afterwards: for the tests that need a real
 # window system (window shapes, pointer input routed by the server) and for
-# the screenshot. Usage: tools/run_on_xvfb.sh COMMAND [ARGS...]
+# the screenshot. Usage: scripts/run_on_xvfb.sh COMMAND [ARGS...]
 set -euo pipefail
 
 if ! command -v Xvfb >/dev/null; then

@@ -10,7 +10,7 @@
 #include "game/random.h"
 #include "opponent/weight_grid.h"
 
-namespace vorlane::testing {
+namespace vorlane::reference {
 
 inline std::optional<int> LiteralSearchWeights(const WeightGrid& grid, RandomSource& random,
                                                int top, int bottom, int probes) {
@@ -23,4 +23,4 @@ inline std::optional<int> LiteralSearchWeights(const WeightGrid& grid, RandomSou
     return std::nullopt;
 }
 
-}  // namespace vorlane::testing
+}  // namespace vorlane::reference
