@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
+scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev \
   fonts-liberation
 
 build=${BUILD_DIR:-build}

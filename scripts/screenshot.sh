@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-  scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev \
+  scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev \
     fonts-liberation xvfb xauth xdotool imagemagick
   build=${BUILD_DIR:-build}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/sound/alsa_messages.h"
+
 namespace vorlane {
 
 namespace {
@@ -29,6 +31,7 @@ SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(f
     // The window owns Ctrl+C and termination; SDL must not turn them into
     // quit events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsaMessages();
     if (SDL_Init(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;
