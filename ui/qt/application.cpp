@@ -27,6 +27,9 @@ void PrepareApplication(QApplication& app) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     app.setWindowIcon(ProgramIcon());
     app.setApplicationName("Vorlane");
+    // The desktop entry's id: a desktop shell matches the window to the
+    // menu entry and its themed icon by it (on Wayland, by nothing else).
+    QGuiApplication::setDesktopFileName(VORLANE_APP_ID);
 }
 
 }  // namespace vorlane::qt

@@ -11,7 +11,7 @@ namespace vorlane::qt {
 
 // The Fusion style with its own palette, so the window looks the same on
 // every desktop (white window backgrounds, black window text, light grey
-// button faces), and the program's icon.
+// button faces), the program's icon and the id of its desktop entry.
 void PrepareApplication(QApplication& app);
 
 // Makes the built-in pictures (":/background.jpg", ":/icon32.png",

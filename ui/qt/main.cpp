@@ -1,10 +1,12 @@
-// The program: loads the pictures from the Images folder beside it, opens
-// the main window and runs until the window closes.
+// The program: finds its pictures and sounds (beside itself, or in the data
+// folder of an installed copy), loads the pictures, opens the main window
+// and runs until the window closes.
 #include <QApplication>
 #include <QDir>
 
 #include "game/random.h"
 #include "ui/qt/application.h"
+#include "ui/qt/data_folder.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup_failure.h"
 
@@ -12,17 +14,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vorlane::qt::PrepareApplication(app);
 
-    // Pictures and sounds lie beside the program, wherever it is started from.
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    // Found from the program's own folder, wherever it is started from.
     QString error;
-    const auto pictures = vorlane::qt::PictureTable::Load(programFolder.filePath("Images"), error);
+    const auto dataFolder = vorlane::qt::FindDataFolder(
+        vorlane::qt::DataFolderCandidates(QCoreApplication::applicationDirPath()), error);
+    std::optional<vorlane::qt::PictureTable> pictures;
+    if (dataFolder) pictures = vorlane::qt::PictureTable::Load(QDir(*dataFolder).filePath("Images"), error);
     if (!pictures) {
         vorlane::qt::ReportStartupFailure(error, vorlane::qt::CanShowMessageBoxes());
         return 2;
     }
 
     vorlane::ClockRandom random;
-    vorlane::qt::MainWindow window(random, *pictures, programFolder.filePath("FX"));
+    vorlane::qt::MainWindow window(random, *pictures, QDir(*dataFolder).filePath("FX"));
     window.show();
     return QApplication::exec();
 }
