@@ -10,6 +10,7 @@ Makes (paths relative to the repository root):
   Images/H*.gif, Images/V*.gif      the ten ship pictures, 24 * L + 1 by 25 px and turned
   ui/qt/resources/background.jpg    window background (1024 x 768)
   ui/qt/resources/icon32.png, icon16.png, vorlane.ico   window icon
+  data/icons/16.png .. 256.png, scalable.svg   the same icon for the desktop theme
   FX/sink.wav, FX/explosion1.wav    sinking and hit sounds (sox)
   FX/lose.mp3, FX/win.mp3           defeat and victory tunes (sox, then lame)
 
@@ -883,44 +884,131 @@ def make_background(path):
 
 
 # ---------------------------------------------------------------------------
-# Window icon: a grey warship on a blue disc, in sixteen colours
+# The game's icon: a grey warship on a blue disc. One drawing, in design
+# units on a 32 grid, rendered two ways: by PIL for the window icon (in
+# sixteen colours) and the desktop theme's PNGs, and as SVG for the theme's
+# scalable icon.
 
 ICON_COLOURS = 16
+THEME_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)   # hicolor's fixed sizes
+
+ICON_HULL = (44, 50, 62)
+ICON_WAVE = (190, 224, 252)
+
+
+def icon_shapes(detail):
+    """The icon as (kind, geometry, colour, extra) rows, bottom to top.
+    Geometry is in design units: 'ellipse'/'rect' a box (x0, y0, x1, y1),
+    'chord'/'arc' a box and two angles (degrees clockwise from three
+    o'clock), 'polygon'/'line' a point list; extra is a line's width.
+    Without detail (the smallest sizes) the deck edge, the bridge windows
+    and the waves are left out."""
+    hull = ICON_HULL
+    shapes = [
+        ("ellipse", (0.5, 0.5, 31.5, 31.5), (10, 24, 60), None),
+        ("ellipse", (2.0, 2.0, 30.0, 30.0), (104, 168, 236), None),          # sky
+        ("ellipse", (6.0, 3.5, 22.0, 13.0), (150, 200, 248), None),          # brighter high sky
+        ("chord", ((2.0, 2.0, 30.0, 30.0), 21, 159), (22, 74, 156), None),   # sea
+        # side view of a warship riding the water line, dark against the sky
+        ("polygon", [(4.0, 18.0), (28.6, 18.0), (25.6, 22.4), (6.2, 22.4)], hull, None),
+        ("rect", (10.5, 13.8, 19.5, 18.2), hull, None),
+        ("rect", (12.6, 9.8, 17.4, 14.0), hull, None),
+        ("rect", (14.4, 5.6, 15.6, 10.0), hull, None),
+        ("rect", (20.4, 15.8, 24.2, 18.2), hull, None),
+        ("line", [(22.5, 16.6), (29.0, 14.8)], hull, 1.4),
+        ("rect", (6.2, 16.0, 10.0, 18.2), hull, None),
+        ("line", [(7.0, 16.8), (2.8, 15.4)], hull, 1.4),
+    ]
+    if detail:
+        shapes += [
+            ("line", [(5.0, 18.6), (27.6, 18.6)], (120, 128, 142), 0.8),     # deck edge
+            ("rect", (13.2, 11.0, 16.8, 12.2), (250, 214, 110), None),       # bridge windows
+        ]
+        for y in (25.0, 27.8):
+            for x in (5.0, 13.0, 21.0):
+                shapes.append(("arc", ((x, y - 2.0, x + 6.0, y + 2.0), 200, 340), ICON_WAVE, 1.0))
+    return shapes
 
 
 def draw_icon(size):
-    """The emblem drawn at 8x and reduced; the 16-px version leaves out the waves."""
+    """The icon drawn at 8x and reduced; below 32 px without detail."""
     s = 8
     n = size * s
     img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     u = n / 32                                     # design units on a 32 grid
 
-    def P(points):
-        return [(x * u, y * u) for x, y in points]
+    def box(b):
+        return [b[0] * u, b[1] * u, b[2] * u, b[3] * u]
 
-    d.ellipse([0.5 * u, 0.5 * u, 31.5 * u, 31.5 * u], fill=(10, 24, 60, 255))
-    d.ellipse([2.0 * u, 2.0 * u, 30.0 * u, 30.0 * u], fill=(104, 168, 236, 255))   # sky
-    d.ellipse([6.0 * u, 3.5 * u, 22.0 * u, 13.0 * u], fill=(150, 200, 248, 255))   # brighter high sky
-    d.chord([2.0 * u, 2.0 * u, 30.0 * u, 30.0 * u], 21, 159, fill=(22, 74, 156, 255))  # sea
-    # side view of a warship riding the water line, dark against the sky
-    hull, light = (44, 50, 62, 255), (120, 128, 142, 255)
-    d.polygon(P([(4.0, 18.0), (28.6, 18.0), (25.6, 22.4), (6.2, 22.4)]), fill=hull)
-    d.rectangle(P([(10.5, 13.8), (19.5, 18.2)]), fill=hull)
-    d.rectangle(P([(12.6, 9.8), (17.4, 14.0)]), fill=hull)
-    d.rectangle(P([(14.4, 5.6), (15.6, 10.0)]), fill=hull)
-    d.rectangle(P([(20.4, 15.8), (24.2, 18.2)]), fill=hull)
-    d.line(P([(22.5, 16.6), (29.0, 14.8)]), fill=hull, width=round(1.4 * u))
-    d.rectangle(P([(6.2, 16.0), (10.0, 18.2)]), fill=hull)
-    d.line(P([(7.0, 16.8), (2.8, 15.4)]), fill=hull, width=round(1.4 * u))
-    if size >= 32:
-        d.line(P([(5.0, 18.6), (27.6, 18.6)]), fill=light, width=round(0.8 * u))      # deck edge
-        d.rectangle(P([(13.2, 11.0), (16.8, 12.2)]), fill=(250, 214, 110, 255))      # bridge windows
-        wave = (190, 224, 252, 255)
-        for y in (25.0, 27.8):
-            for x in (5.0, 13.0, 21.0):
-                d.arc(P([(x, y - 2.0), (x + 6.0, y + 2.0)]), 200, 340, fill=wave, width=round(u))
+    def points(ps):
+        return [(x * u, y * u) for x, y in ps]
+
+    for kind, geometry, colour, width in icon_shapes(size >= 32):
+        fill = colour + (255,)
+        if kind == "ellipse":
+            d.ellipse(box(geometry), fill=fill)
+        elif kind == "rect":
+            d.rectangle(box(geometry), fill=fill)
+        elif kind == "chord":
+            d.chord(box(geometry[0]), geometry[1], geometry[2], fill=fill)
+        elif kind == "arc":
+            d.arc(box(geometry[0]), geometry[1], geometry[2], fill=fill, width=round(width * u))
+        elif kind == "polygon":
+            d.polygon(points(geometry), fill=fill)
+        elif kind == "line":
+            d.line(points(geometry), fill=fill, width=round(width * u))
     return img.resize((size, size), Image.Resampling.BOX)
+
+
+def icon_svg():
+    """The icon, every detail included, as an SVG document."""
+    def num(v):
+        return f"{v:.3f}".rstrip("0").rstrip(".")
+
+    def colour(c):
+        return "#%02x%02x%02x" % c
+
+    def on_ellipse(b, angle, inset=0.0):
+        cx, cy = (b[0] + b[2]) / 2, (b[1] + b[3]) / 2
+        rx, ry = (b[2] - b[0]) / 2 - inset, (b[3] - b[1]) / 2 - inset
+        a = math.radians(angle)
+        return rx, ry, f"{num(cx + rx * math.cos(a))},{num(cy + ry * math.sin(a))}"
+
+    rows = []
+    for kind, geometry, c, width in icon_shapes(True):
+        if kind == "ellipse":
+            x0, y0, x1, y1 = geometry
+            rows.append(f'<ellipse cx="{num((x0 + x1) / 2)}" cy="{num((y0 + y1) / 2)}" '
+                        f'rx="{num((x1 - x0) / 2)}" ry="{num((y1 - y0) / 2)}" fill="{colour(c)}"/>')
+        elif kind == "rect":
+            x0, y0, x1, y1 = geometry
+            rows.append(f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" '
+                        f'height="{num(y1 - y0)}" fill="{colour(c)}"/>')
+        elif kind in ("chord", "arc"):
+            b, start, stop = geometry
+            # PIL strokes an arc inside its box; SVG centres the stroke on the path.
+            inset = width / 2 if kind == "arc" else 0.0
+            rx, ry, a = on_ellipse(b, start, inset)
+            _, _, z = on_ellipse(b, stop, inset)
+            large = 1 if (stop - start) % 360 > 180 else 0
+            path = f"M{a} A{num(rx)},{num(ry)} 0 {large} 1 {z}"
+            if kind == "chord":
+                rows.append(f'<path d="{path} Z" fill="{colour(c)}"/>')
+            else:
+                rows.append(f'<path d="{path}" fill="none" stroke="{colour(c)}" '
+                            f'stroke-width="{num(width)}"/>')
+        elif kind == "polygon":
+            pts = " ".join(f"{num(x)},{num(y)}" for x, y in geometry)
+            rows.append(f'<polygon points="{pts}" fill="{colour(c)}"/>')
+        elif kind == "line":
+            pts = " L".join(f"{num(x)},{num(y)}" for x, y in geometry)
+            rows.append(f'<path d="M{pts}" fill="none" stroke="{colour(c)}" '
+                        f'stroke-width="{num(width)}"/>')
+    body = "\n".join("  " + r for r in rows)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">\n'
+            f"{body}\n</svg>\n")
 
 
 def sixteen_colours(rgba):
@@ -935,6 +1023,15 @@ def sixteen_colours(rgba):
     indexed.paste(ICON_COLOURS - 1, mask=ImageChops.invert(keep))
     indexed.info["transparency"] = ICON_COLOURS - 1
     return indexed
+
+
+def make_theme_icons(icons_dir):
+    """The desktop theme's icons: PNGs at hicolor's sizes and the SVG."""
+    os.makedirs(icons_dir, exist_ok=True)
+    for size in THEME_ICON_SIZES:
+        draw_icon(size).save(os.path.join(icons_dir, f"{size}.png"), format="PNG", optimize=True)
+    with open(os.path.join(icons_dir, "scalable.svg"), "w", encoding="utf-8") as svg:
+        svg.write(icon_svg())
 
 
 def make_icons(resources_dir):
@@ -1155,13 +1252,14 @@ def make_window_pictures(root):
     os.makedirs(resources, exist_ok=True)
     make_background(os.path.join(resources, "background.jpg"))
     make_icons(resources)
+    make_theme_icons(os.path.join(root, "data", "icons"))
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Generates Vorlane's pictures and sounds.")
     parser.add_argument("--out", default=os.path.dirname(here),
-                        help="root to write Images/, FX/ and ui/qt/resources/ under "
+                        help="root to write Images/, FX/, ui/qt/resources/ and data/icons/ under "
                              "(default: the repository)")
     parser.add_argument("--only", choices=["images", "window", "sounds"], action="append",
                         help="make only this kind (may be repeated)")
