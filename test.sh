@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
-  pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev xvfb xauth xdotool fonts-liberation
+  pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev xvfb xauth xdotool fonts-liberation \
+  imagemagick pulseaudio pulseaudio-utils
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=ON -DVORLANE_WINDOW=ON -DVORLANE_WERROR=ON
