@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), builds from scratch and runs every test.
+# Installs what the build needs (Debian 12), builds from scratch, builds the
+# Debian package and checks it, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
   pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev xvfb xauth xdotool fonts-liberation \
-  imagemagick pulseaudio pulseaudio-utils
+  imagemagick pulseaudio pulseaudio-utils \
+  dpkg-dev debhelper lintian desktop-file-utils appstream man-db
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=ON -DVORLANE_WINDOW=ON -DVORLANE_WERROR=ON
 cmake --build "$build" --parallel
+# The package first, so that the tests' summary closes the output.
+scripts/make-package.sh "$build"
+scripts/check-package.sh "$build"
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
