@@ -43,6 +43,7 @@ SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(f
         return;
     }
     Mix_AllocateChannels(kPlayers);
+    Mix_MasterVolume(MIX_MAX_VOLUME);  // not muted, whatever an earlier output left
     ready_ = true;
 }
 
@@ -98,6 +99,12 @@ void SoundOutput::Play(const SoundRequest& request) {
 void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
     for (const SoundRequest& request : queue) Play(request);
     queue.clear();
+}
+
+void SoundOutput::SetMuted(bool muted) {
+    muted_ = muted;
+    // The mixer's master volume scales every channel on top of its own.
+    if (ready_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace vorlane

@@ -34,6 +34,12 @@ public:
     // Plays every queued request in order and empties the queue.
     void PlayAll(std::vector<SoundRequest>& queue);
 
+    // Silences every player at once, also one that is sounding, and gives
+    // them back their own volumes when switched off again. Plays go on
+    // meanwhile, unheard. Off at start.
+    void SetMuted(bool muted);
+    bool Muted() const { return muted_; }
+
     // The audio device is open (for diagnostics).
     bool Ready() const { return ready_; }
     // Why the audio device could not be opened; empty when Ready().
@@ -49,6 +55,7 @@ private:
     bool ready_ = false;
     std::string error_;
     std::array<Mix_Chunk*, 4> chunks_{};
+    bool muted_ = false;
 };
 
 }  // namespace vorlane
