@@ -1,8 +1,13 @@
-// The ring on a real X server (Xvfb): its shape is a window shape the
-// server applies, and clicks go through its hole as the server routes them.
+// The ring on a real display server: on X11 (Xvfb) its shape is a window
+// shape the server applies and clicks go through its hole as the server
+// routes them; on Wayland (a headless weston) it is drawn over the main
+// window's own controls. Both are checked on what the server shows: the
+// same size, colour, hole, places and times.
+#include <QDir>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "window/window_support.h"
@@ -12,17 +17,82 @@ namespace {
 
 const QColor kRingColour(128, 255, 128);
 
+bool OnWayland() { return !qt::ReticleWindow::CanPlaceWindows(); }
+
 QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
-// The colour the screen shows at a point.
-QColor ScreenColour(QPoint p) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+// The whole screen as the display server shows it. A Wayland client cannot
+// read the screen itself; the compositor's screenshooter can.
+QImage ScreenShot() {
+    if (!OnWayland()) return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QTemporaryDir folder;
+    if (!folder.isValid()) return {};
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start("weston-screenshooter", {});
+    if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0) return {};
+    const QStringList shots = QDir(folder.path()).entryList({"*.png"}, QDir::Files);
+    return shots.isEmpty() ? QImage() : QImage(QDir(folder.path()).filePath(shots.front()));
 }
 
-// A click of the first button through the X server, as a player makes it.
-void ClickOnScreen(QPoint p) {
-    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(p.x()),
-                                                 QString::number(p.y()), "click", "1"});
+// The box around the pixels of the ring's colour; empty when there are none.
+QRect RingOnScreen(const QImage& screen) {
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (line[x] == kRingColour.rgba()) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// The screen shows the ring where the window has it: a 48-pixel box whose
+// ring pixels have the ring's colour and whose other pixels (the hole, the
+// corners) and surroundings show the main window as it draws itself.
+::testing::AssertionResult ScreenShowsTheRing(qt::MainWindow& w) {
+    const QImage screen = ScreenShot().convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) return ::testing::AssertionFailure() << "no screenshot";
+    const QRect box = RingOnScreen(screen);
+    if (box.size() != QSize(48, 48)) {
+        return ::testing::AssertionFailure() << "the ring's colour covers " << box.width() << " x "
+                                             << box.height() << " pixels";
+    }
+    const qt::ReticleWindow* ring = w.Reticle();
+    // Where the window's top-left corner lies on the screen. A Wayland
+    // client does not know it; on X11 it must be where the window is.
+    const QPoint origin = box.topLeft() - w.mapFromGlobal(ring->mapToGlobal(QPoint(0, 0)));
+    if (!OnWayland() && origin != w.mapToGlobal(QPoint(0, 0))) {
+        return ::testing::AssertionFailure() << "the ring is not where the window put it";
+    }
+    const QImage drawn = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRegion shape = ring->mask();
+    for (int y = box.top() - 6; y <= box.bottom() + 6; ++y) {
+        for (int x = box.left() - 6; x <= box.right() + 6; ++x) {
+            const QPoint p(x, y);
+            const QColor shown = screen.pixelColor(p);
+            if (shape.contains(p - box.topLeft())) {
+                if (shown != kRingColour) return ::testing::AssertionFailure() << "a gap in the ring at " << x << "," << y;
+            } else if (shown != drawn.pixelColor(p - origin)) {
+                return ::testing::AssertionFailure()
+                       << "the screen does not show the window at " << x - box.left() << ","
+                       << y - box.top() << " of the ring's box";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A click of the first button as a player makes it: through the X server,
+// or (Wayland, where the ring is part of the main window's surface) as
+// the compositor hands it to the main window.
+void ClickOnScreen(qt::MainWindow& w, QPoint global) {
+    if (OnWayland()) {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
+        return;
+    }
+    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(global.x()),
+                                                 QString::number(global.y()), "click", "1"});
     ASSERT_EQ(rc, 0) << "xdotool failed";
 }
 
@@ -31,9 +101,12 @@ using Ring = WindowFixture;
 TEST_F(Ring, IsAFortyEightPixelDiscWithATenPixelHole) {
     qt::ReticleWindow* ring = W().Reticle();
     EXPECT_EQ(ring->size(), QSize(48, 48));
-    EXPECT_TRUE(ring->isWindow());
     EXPECT_EQ(ring->parentWidget(), &W());  // owned: kept in front of the main window
-    EXPECT_TRUE(ring->windowFlags() & Qt::FramelessWindowHint);
+    // A window of its own where the platform lets the program place one.
+    EXPECT_EQ(ring->isWindow(), !OnWayland());
+    if (ring->isWindow()) {
+        EXPECT_TRUE(ring->windowFlags() & Qt::FramelessWindowHint);
+    }
     EXPECT_EQ(ring->palette().color(QPalette::Window), kRingColour);
     const QRegion shape = ring->mask();
     const struct {
@@ -54,7 +127,9 @@ TEST_F(Ring, IsAFortyEightPixelDiscWithATenPixelHole) {
 TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHole) {
     qt::ReticleWindow* ring = W().Reticle();
     ASSERT_TRUE(WaitUntil([&] { return !ring->isVisible(); }));
-    EXPECT_EQ(ring->pos(), W().frameGeometry().topLeft() + QPoint(8, 52));
+    EXPECT_EQ(ring->mapToGlobal(QPoint(0, 0)), W().frameGeometry().topLeft() + QPoint(8, 52));
+    EXPECT_TRUE(WaitUntil([&] { return RingOnScreen(ScreenShot()).isEmpty(); }))
+        << "the screen shows the ring during the placement";
 
     StartBattle(LeftAlignedFleet(), StandingFleet());
     ASSERT_TRUE(WaitUntil([&] { return ring->isVisible(); }));
@@ -69,29 +144,28 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     };
     ASSERT_TRUE(WaitUntil([&] { return holeOnCell(aimed); }));
 
-    // The server cuts the window: ring colour on the ring, the board
-    // through the hole and outside the disc.
-    const QPoint centre = ring->mapToGlobal(QPoint(24, 24));
-    ASSERT_TRUE(WaitUntil([&] { return ScreenColour(centre + QPoint(0, -20)) == kRingColour; }))
-        << "the ring is not on the screen";
-    EXPECT_EQ(ScreenColour(centre + QPoint(16, 0)), kRingColour);
-    EXPECT_NE(ScreenColour(centre), kRingColour);
-    EXPECT_NE(ScreenColour(ring->mapToGlobal(QPoint(1, 1))), kRingColour);
+    // What the server shows: the ring's colour on the ring, the board
+    // through the hole and around the disc.
+    EXPECT_TRUE(WaitUntil([&] { return bool(ScreenShowsTheRing(W())); }, 10000))
+        << ScreenShowsTheRing(W()).message();
 
     // A click in the hole reaches the aimed cell; one on the ring, over the
     // cell below it, does not reach that cell.
+    const QPoint centre = ring->mapToGlobal(QPoint(24, 24));
     QSignalSpy onAimed(W().Cell(0, aimed), &qt::CellWidget::released);
     QSignalSpy onBelow(W().Cell(0, aimed + 10), &qt::CellWidget::released);
-    ClickOnScreen(centre);
+    ClickOnScreen(W(), centre);
     ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 1; }));
-    ClickOnScreen(centre + QPoint(0, 16));
-    ClickOnScreen(centre);
+    ClickOnScreen(W(), centre + QPoint(0, 16));
+    ClickOnScreen(W(), centre);
     ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 2; }));
     EXPECT_EQ(onBelow.count(), 0);
     // The game went on undisturbed: still the human's turn.
     EXPECT_EQ(Text(layout::LabelId::lbl1), "Player 1's Turn");
 
-    // Where the main window goes, the ring follows its cell.
+    // Where the main window goes, the ring follows its cell (a Wayland
+    // client cannot move its window).
+    if (OnWayland()) return;
     const QRect cellBefore = GlobalRect(W().Cell(0, aimed));
     W().move(W().pos() + QPoint(40, 30));
     EXPECT_TRUE(WaitUntil([&] {

@@ -445,7 +445,7 @@ void MainWindow::RenderReticle() {
         const QPoint parked = frameGeometry().topLeft() +
                               QPoint(layout::ToPixels(layout::kReticleParkedLeft),
                                      layout::ToPixels(layout::kReticleParkedTop));
-        if (reticle_->pos() != parked) reticle_->move(parked);
+        reticle_->MoveTo(parked);
     } else {
         const CellWidget* cell = cells_[0][r.AimCell];
         reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));

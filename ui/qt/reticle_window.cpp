@@ -1,11 +1,21 @@
 #include "ui/qt/reticle_window.h"
 
+#include <QGuiApplication>
+
 #include "ui/layout.h"
 
 namespace vorlane::qt {
+namespace {
 
-ReticleWindow::ReticleWindow(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+Qt::WindowFlags RingFlags() {
+    return ReticleWindow::CanPlaceWindows()
+               ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+               : Qt::Widget;
+}
+
+}  // namespace
+
+ReticleWindow::ReticleWindow(QWidget* owner) : QWidget(owner, RingFlags()) {
     setObjectName("frmTarget");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -16,6 +26,11 @@ ReticleWindow::ReticleWindow(QWidget* owner)
     const int size = layout::ToPixels(layout::kReticleSize);
     setFixedSize(size, size);
     setMask(RingShape(size, size, layout::kReticleHolePixels));
+    if (!isWindow()) hide();  // shown when the game shows it, as the window is
+}
+
+bool ReticleWindow::CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QRegion ReticleWindow::RingShape(int width, int height, int hole) {
@@ -24,9 +39,11 @@ QRegion ReticleWindow::RingShape(int width, int height, int hole) {
     return outer.subtracted(inner);
 }
 
-void ReticleWindow::CentreOn(QPoint centre) {
-    const QPoint topLeft = centre - QPoint(width() / 2, height() / 2);
-    if (pos() != topLeft) move(topLeft);
+void ReticleWindow::MoveTo(QPoint topLeft) {
+    const QPoint place = isWindow() ? topLeft : parentWidget()->mapFromGlobal(topLeft);
+    if (pos() != place) move(place);
 }
+
+void ReticleWindow::CentreOn(QPoint centre) { MoveTo(centre - QPoint(width() / 2, height() / 2)); }
 
 }  // namespace vorlane::qt

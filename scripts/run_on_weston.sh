@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs a command on a private headless Wayland compositor (weston, drawing
+# with pixman so that its screen can be captured with weston-screenshooter)
+# with WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland set for it, and stops the
+# compositor afterwards: for the tests of the window on Wayland. The
+# compositor and the command get a runtime directory of their own.
+# Usage: scripts/run_on_weston.sh COMMAND [ARGS...]
+set -euo pipefail
+
+if ! command -v weston >/dev/null; then
+  echo "weston is not installed (Debian package weston)" >&2
+  exit 1
+fi
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+weston=""
+cleanup() {
+  if [ -n "$weston" ]; then kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; fi
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+socket=wayland-vorlane
+# --debug offers the screenshooter to clients; --idle-time=0 never blanks.
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --debug \
+  --socket="$socket" --width=1280 --height=1024 --idle-time=0 \
+  --log="$runtime/weston.log" &
+weston=$!
+
+# The socket appears once the compositor listens (a guard against a hang,
+# far beyond any normal start).
+for _ in $(seq 400); do
+  [ -S "$runtime/$socket" ] && break
+  if ! kill -0 "$weston" 2>/dev/null; then break; fi
+  sleep 0.05
+done
+if [ ! -S "$runtime/$socket" ]; then
+  echo "weston did not start:" >&2
+  cat "$runtime/weston.log" >&2 || true
+  exit 1
+fi
+
+unset DISPLAY
+export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+"$@"
