@@ -51,7 +51,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void WindowFixture::SetUp() {
-    window = std::make_unique<qt::MainWindow>(rnd, TestPictures(), SourceFolder("FX"));
+    window = std::make_unique<qt::MainWindow>(rnd, TestPictures(), FxFolder());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -118,8 +118,56 @@ void WindowFixture::StartBattle(const FleetPlan& human, const FleetPlan& compute
 void WindowFixture::Exchange(int humanCell, int reply) {
     ScriptComputerShot(reply);
     Click(1, humanCell);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheComputersShot()) << "at " << reply;
+}
+
+void WindowFixture::WaitForTheComputersShot() {
     ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::AIAttack)->isActive(); }))
-        << "the computer did not fire back at " << reply;
+        << "the computer did not fire back";
+}
+
+void WindowFixture::Press(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(W().windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
+
+QWidget* WindowFixture::Focused() const { return QApplication::focusWidget(); }
+
+std::pair<int, int> WindowFixture::FocusedCell() const {
+    const auto* cell = qobject_cast<const qt::CellWidget*>(Focused());
+    for (int board = 0; cell != nullptr && board < 2; ++board) {
+        if (window->Cell(board, cell->Index()) == cell) return {board, cell->Index()};
+    }
+    return {-1, -1};
+}
+
+void WindowFixture::TabTo(int board) {
+    for (int tab = 0; tab < 12 && FocusedCell().first != board; ++tab) Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedCell().first, board) << "Tab does not reach board " << board;
+}
+
+void WindowFixture::KeysTo(int index) {
+    const auto [board, from] = FocusedCell();
+    ASSERT_GE(board, 0) << "no cell has the focus";
+    // Home first when the target lies in the left half of its row.
+    int at = from;
+    if (index % 10 < 5 && at % 10 != 0) {
+        Press(Qt::Key_Home);
+        at -= at % 10;
+    }
+    for (; at / 10 < index / 10; at += 10) Press(Qt::Key_Down);
+    for (; at / 10 > index / 10; at -= 10) Press(Qt::Key_Up);
+    for (; at < index; ++at) Press(Qt::Key_Right);
+    for (; at > index; --at) Press(Qt::Key_Left);
+    ASSERT_EQ(FocusedCell(), std::make_pair(board, index));
+}
+
+void WindowFixture::PlaceFleetByKeys(const FleetPlan& plan) {
+    for (const ShipPlacement& p : plan) {
+        ASSERT_NO_FATAL_FAILURE(KeysTo(p.anchor));
+        Press(Qt::Key_Space);
+        ASSERT_NO_FATAL_FAILURE(KeysTo(GameDriver::Toward(p.anchor, p.heading)));
+        Press(Qt::Key_Return);
+    }
 }
 
 FleetPlan StandingFleet() {

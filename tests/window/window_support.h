@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QColor>
 #include <QLabel>
@@ -16,8 +17,10 @@
 #include "ui/qt/main_window.h"
 #include "ui/qt/reticle_window.h"
 
-// Test failures show a QString as its text.
+// Test failures show a QString as its text, points and sizes as numbers.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
 
 namespace vorlane::testing {
 
@@ -48,6 +51,8 @@ private:
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Where the window reads its sounds.
+    virtual QString FxFolder() const { return SourceFolder("FX"); }
     void TearDown() override;
 
     qt::MainWindow& W() { return *window; }
@@ -75,6 +80,26 @@ protected:
     void ScriptComputerShot(int index);
     // Places both fleets at "Very Easy" and waits for the battle.
     void StartBattle(const FleetPlan& human, const FleetPlan& computer);
+    // Waits until the computer has fired back (its scripted shot drawn and
+    // its attack timer stopped).
+    void WaitForTheComputersShot();
+
+    // A key pressed and released on the keyboard: the window system hands
+    // it to the window, which passes it to its focus widget or shortcuts.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The widget holding the keyboard focus.
+    QWidget* Focused() const;
+    // The cell holding the keyboard focus as (board, index); (-1, -1) when
+    // no cell holds it.
+    std::pair<int, int> FocusedCell() const;
+    // Tab until a cell of `board` holds the focus.
+    void TabTo(int board);
+    // Arrow keys (and Home, End) from the focused cell to `index` of the
+    // same board.
+    void KeysTo(int index);
+    // The human's fleet placed with the keyboard only: to each anchor and
+    // its neighbour with the arrow keys, Space or Enter on each.
+    void PlaceFleetByKeys(const FleetPlan& plan);
     // The human fires at a board-2 cell (whose shot hands the turn over)
     // and waits until the computer has fired back at `reply`.
     void Exchange(int humanCell, int reply);

@@ -60,10 +60,10 @@ TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
 
     QStringList entries;
     for (QAction* a : W().menuBar()->actions()) entries << a->text();
-    EXPECT_EQ(entries, QStringList({"File", "Clean Print", "Print Grid", "New Game"}));
+    EXPECT_EQ(entries, QStringList({"&File", "&Clean Print", "&Print Grid", "&New Game", "&Help"}));
     QStringList fileItems;
     for (QAction* a : W().menuBar()->actions().front()->menu()->actions()) fileItems << a->text();
-    EXPECT_EQ(fileItems, QStringList({"Exit"}));
+    EXPECT_EQ(fileItems, QStringList({"&Sound", "", "E&xit"}));
 }
 
 TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {

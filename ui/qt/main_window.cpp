@@ -15,11 +15,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTextCursor>
 #include <QTimer>
 
+#include "ui/cell_reading.h"
 #include "ui/qt/application.h"
+#include "ui/qt/board_keys.h"
 #include "ui/qt/cell_widget.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/help_boxes.h"
 #include "ui/qt/reticle_window.h"
 #include "ui/qt/window_surface.h"
 
@@ -164,25 +168,48 @@ QLabel* MainWindow::ShipPicture(Ship ship, bool vertical, int side) const {
     return ships_[static_cast<int>(ship)][vertical ? 1 : 0][side];
 }
 
+// The menu bar keeps its entries and captions; mnemonics, shortcuts, the
+// Sound switch and the Help menu come on top.
 void MainWindow::BuildMenu() {
-    QMenu* file = menuBar()->addMenu("File");
+    QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
-    QAction* exit = file->addAction("Exit");
+    // The sound is on at every start; the choice is never stored.
+    QAction* sound = file->addAction("&Sound");
+    sound->setObjectName("mnuSound");
+    sound->setCheckable(true);
+    sound->setChecked(true);
+    connect(sound, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(!on); });
+    file->addSeparator();
+    QAction* exit = file->addAction("E&xit");
     exit->setObjectName("mnuExit");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { Run(mnuExit_Click); });
 
     const struct {
         const char* caption;
         const char* name;
         ClickHandler handler;
-    } commands[] = {{"Clean Print", "mnuCls", mnuCls_Click},
-                    {"Print Grid", "mnuGrid", mnuGrid_Click},
-                    {"New Game", "mnuReset", mnuReset_Click}};
+        QList<QKeySequence> keys;
+    } commands[] = {{"&Clean Print", "mnuCls", mnuCls_Click, {}},
+                    {"&Print Grid", "mnuGrid", mnuGrid_Click, {}},
+                    {"&New Game", "mnuReset", mnuReset_Click,
+                     {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}}};
     for (const auto& c : commands) {
         QAction* action = menuBar()->addAction(c.caption);
         action->setObjectName(c.name);
+        action->setShortcuts(c.keys);
         connect(action, &QAction::triggered, this, [this, h = c.handler] { Run(h); });
     }
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    QAction* howToPlay = help->addAction("&How to Play");
+    howToPlay->setObjectName("mnuHowToPlay");
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(howToPlay, &QAction::triggered, this, [this] { ShowHowToPlay(this); });
+    QAction* about = help->addAction("&About Vorlane");
+    about->setObjectName("mnuAbout");
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 // Stacking follows creation: board backgrounds, then ship pictures, then
@@ -240,6 +267,7 @@ void MainWindow::BuildControls() {
             cells_[board][i] = cell;
         }
     }
+    boardKeys_ = new BoardKeys(cells_, this);
 
     BuildDifficultyPanel();
 }
@@ -303,6 +331,8 @@ void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.Window.Sounds);
     SyncTimers();
     Render();
+    cellTexts_.Update(g_, cells_);
+    boardKeys_->Follow(BoardInPlay(g_));
     SyncPointer();
     if (g_.Window.MainWindowActivated) {
         // The main window keeps the focus (never taken from another
@@ -386,12 +416,16 @@ void MainWindow::RenderPictures() {
                 ImageBox& shown = shownShips_[s][vertical][side];
                 QLabel* picture = ships_[s][vertical][side];
                 if (!rendered_ || m.Picture != shown.Picture) picture->setPixmap(pictures_[m.Picture]);
-                if (!rendered_ || m.Left != shown.Left || m.Top != shown.Top ||
-                    m.Width != shown.Width || m.Height != shown.Height) {
-                    picture->setGeometry(Pixels(m));
+                // A hidden picture waits parked, so its place tells nobody
+                // (assistive technology reads places) where a ship lies.
+                ImageBox place = m;
+                if (!m.Visible) place.Left = place.Top = layout::kParkedPosition;
+                if (!rendered_ || place.Left != shown.Left || place.Top != shown.Top ||
+                    place.Width != shown.Width || place.Height != shown.Height) {
+                    picture->setGeometry(Pixels(place));
                 }
                 if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
-                shown = m;
+                shown = place;
             }
         }
     }
@@ -426,7 +460,17 @@ void MainWindow::RenderDifficultyPanel() {
     const QString heading = QString::fromStdString(w.txtMoved);
     if (txtMoved_->text() != heading) txtMoved_->setText(heading);
     if (!rendered_ || w.txtMoved2 != shownLog_) {
-        txtMoved2_->setPlainText(LogText(w.txtMoved2));
+        const bool appended = rendered_ && !shownLog_.empty() &&
+                              w.txtMoved2.compare(0, shownLog_.size(), shownLog_) == 0;
+        if (appended) {
+            // A new move is added at the end, so assistive technology is
+            // told of the new line alone.
+            QTextCursor end(txtMoved2_->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(LogText(w.txtMoved2.substr(shownLog_.size())));
+        } else {
+            txtMoved2_->setPlainText(LogText(w.txtMoved2));
+        }
         // The newest move in view.
         txtMoved2_->verticalScrollBar()->setValue(txtMoved2_->verticalScrollBar()->maximum());
         shownLog_ = w.txtMoved2;

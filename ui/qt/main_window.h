@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include "game/events.h"
+#include "ui/qt/cell_texts.h"
 #include "ui/qt/picture_table.h"
 #include "ui/sound/sound_output.h"
 
@@ -22,6 +23,7 @@ class QTimer;
 
 namespace vorlane::qt {
 
+class BoardKeys;
 class CellWidget;
 class ReticleWindow;
 class WindowSurface;
@@ -48,6 +50,8 @@ public:
     WindowSurface* Surface() const { return surface_; }
     QTimer* TimerWidget(TimerId id) const { return timers_[static_cast<int>(id)]; }
     const PictureTable& Pictures() const { return pictures_; }
+    BoardKeys* Keys() const { return boardKeys_; }
+    const SoundOutput& Sound() const { return sound_; }
 
     // One tick of a timer: what its QTimer runs.
     void Tick(TimerId id);
@@ -93,6 +97,8 @@ private:
     std::array<std::array<std::array<ImageBox, 2>, 2>, kShipCount> shownShips_{};
     std::array<std::array<CellWidget*, kCells>, 2> cells_{};
     std::array<std::array<Picture, kCells>, 2> shownCells_{};
+    BoardKeys* boardKeys_ = nullptr;
+    CellTexts cellTexts_;
     QGroupBox* fraMenu_ = nullptr;
     QGroupBox* fraAI_ = nullptr;
     std::array<QRadioButton*, 6> optAI_{};
