@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
   pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev xvfb xauth xdotool fonts-liberation \
   imagemagick pulseaudio pulseaudio-utils \
-  dpkg-dev debhelper lintian desktop-file-utils appstream man-db
+  dpkg-dev debhelper lintian desktop-file-utils appstream man-db \
+  qt6-wayland weston dbus dbus-session-bus-common at-spi2-core python3-pyatspi
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=ON -DVORLANE_WINDOW=ON -DVORLANE_WERROR=ON
