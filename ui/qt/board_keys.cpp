@@ -60,7 +60,8 @@ void BoardKeys::MoveTo(int board, int index) {
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    auto* cell = static_cast<CellWidget*>(watched);
+    auto* cell = qobject_cast<CellWidget*>(watched);
+    if (cell == nullptr) return false;  // a cell being destroyed
     switch (event->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
