@@ -193,6 +193,12 @@ class ScreenReaderView(unittest.TestCase):
         self.assertRegex(shot.name, reply + r", (.*hit|miss)$")
         self.assertTrue(events.of("object:property-change:accessible-name", shot.path))
 
+        # Nothing on the bus tells where the computer's ships lie.
+        states = {o.name.split(", ", 1)[1] for o in self.objects()
+                  if o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and o.description.startswith("Computer's board, ")}
+        self.assertLessEqual(states, {"water", "miss", "hit"})
+
         # Ctrl+Q ends the program.
         self.keys("ctrl+q")
         self.assertEqual(self.program.wait(timeout=HANG_GUARD_SECONDS), 0)
