@@ -48,9 +48,10 @@ std::string CellReading::Name() const { return Cell + ", " + State; }
 std::string CellReading::Description() const { return Board + ", " + Cell + ", " + State; }
 
 CellReading ReadCell(const GameState& g, int board, int index) {
-    return {board == 0 ? "Your board" : "Computer's board",
-            g.CellName(RowOf(index), ColumnOf(index)), StateOf(g, board, index)};
+    return {BoardName(board), g.CellName(RowOf(index), ColumnOf(index)), StateOf(g, board, index)};
 }
+
+const char* BoardName(int board) { return board == 0 ? "Your board" : "Computer's board"; }
 
 int BoardInPlay(const GameState& g) {
     if (g.BattleOn) return 1;

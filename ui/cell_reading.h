@@ -24,6 +24,9 @@ struct CellReading {
 // Board 0 is the human's (imgWater), board 1 the computer's (imgWater2).
 CellReading ReadCell(const GameState& g, int board, int index);
 
+// "Your board", "Computer's board".
+const char* BoardName(int board);
+
 // The board the human acts on next: 0 while placing the fleet, 1 in the
 // battle, -1 when no move of the human's is due (the computer placing its
 // fleet, a game over).

@@ -140,6 +140,8 @@ class ScreenReaderView(unittest.TestCase):
                    and o.description.endswith(", water")]
         self.assertEqual(len(buttons), 200)
         self.assertEqual(sum(o.description.startswith("Your board, ") for o in buttons), 100)
+        self.assertEqual(sorted(o.name for o in objects if o.getRole() == pyatspi.ROLE_IMAGE and o.name),
+                         ["Computer's board", "Your board"])
         a10 = self.cell(0, "A10")
         self.assertEqual(a10.name, "A10, water")
         self.assertEqual(a10.description, "Your board, A10, water")

@@ -40,6 +40,8 @@ TEST_F(CellWords, EachCellReadsWhatItShowsInEveryState) {
     EXPECT_EQ(cell->role(), QAccessible::Button);
     EXPECT_TRUE(cell->state().focusable);
     EXPECT_FALSE(Accessible(W().Cell(0, 1))->state().focusable);  // one Tab stop a board
+    EXPECT_EQ(Accessible(W().BoardBackground(0))->text(QAccessible::Name), "Your board");
+    EXPECT_EQ(Accessible(W().BoardBackground(1))->text(QAccessible::Name), "Computer's board");
 
     // Placing: the anchor, then the ship's name on every cell it covers.
     Click(0, 55);

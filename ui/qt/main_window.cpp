@@ -233,6 +233,7 @@ void MainWindow::BuildControls() {
         box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
         box->setGeometry(Pixels(side == 0 ? layout::kImgBG : layout::kImgBG2));
         box->setScaledContents(true);
+        box->setAccessibleName(BoardName(side));
         SetSingleBorder(box);
         (side == 0 ? imgBG_ : imgBG2_) = box;
     }
