@@ -15,6 +15,11 @@ public:
     virtual void Randomize() = 0;
 };
 
+// SplitMix64: advances `state` by a fixed odd step and returns it well
+// mixed. It spreads a seed over a generator's state, and derives unrelated
+// seeds from related ones.
+std::uint64_t SplitMix64(std::uint64_t& state);
+
 // A small, fast generator (xoshiro128**) whose 24 top bits make Rnd().
 class Xoshiro128 {
 public:

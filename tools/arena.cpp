@@ -182,10 +182,7 @@ constexpr long long kStepLimit = 1'000'000;
 
 // A seed of its own for every level, from the run's seed and the level only.
 std::uint64_t LevelSeed(std::uint64_t seed, int level) {
-    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return (z ^ (z >> 31)) + static_cast<std::uint64_t>(level);
+    return SplitMix64(seed) + static_cast<std::uint64_t>(level);
 }
 
 // What a front end does with the requests an event left: takes them.
