@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "opponent/levels.h"
+#include "opponent/weighted_search.h"
 #include "reference/literal_search.h"
 #include "autoplay/autoplay.h"
 

@@ -2,6 +2,7 @@
 // a cell of exactly 100 left in the grid of the previous tick.
 #include "opponent/levels.h"
 #include "opponent/turn_driver.h"
+#include "opponent/weighted_search.h"
 
 namespace vorlane {
 namespace {

@@ -1,5 +1,6 @@
 #include "opponent/levels.h"
 #include "opponent/turn_driver.h"
+#include "opponent/weighted_search.h"
 
 namespace vorlane {
 namespace {

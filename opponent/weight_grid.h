@@ -1,11 +1,10 @@
 // The computer opponent's weight grid over board 1, the scoring rules the
-// searching levels build it from, the test whether a ship could lie at a
-// place, the search over descending weights and the checkerboard pick.
+// searching levels build it from and the test whether a ship could lie at a
+// place. The search over the grid is in weighted_search.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 
 #include "game/fleet.h"
@@ -13,7 +12,6 @@
 namespace vorlane {
 
 struct GameState;
-class RandomSource;
 
 // Addressed (row, column) like the boards. The rules write at most two rows
 // or columns beyond the board, so the grid reaches exactly that far; a
@@ -78,20 +76,6 @@ constexpr bool BlocksPlacement(int c) {
 // beyond the board do not stop it).
 bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi);
 bool FitsAlongColumn(const GameState& g, int length, int row, int column, int hi);
-
-// For each weight from `top` down to `bottom`, `probes` random cells are
-// tried for that exact weight; the first match is the target. Computed in
-// closed form: a weight held by m board cells is found with probability
-// 1 - (1 - m/100)^probes, then each of its m cells is equally likely;
-// weights no cell holds cost nothing. Returns the cell index, or nothing.
-std::optional<int> SearchWeights(const WeightGrid& grid, RandomSource& random, int top,
-                                 int bottom, int probes);
-// The same on the game: puts the cell into TargetIndex and reports success.
-bool SearchWeightedTarget(GameState& g, int Top, int Bottom, int Probes);
-
-// A random cell of the checkerboard colour HuntParity (tens digit plus
-// units digit of the index, modulo 2) into TargetIndex, fired at or not.
-void PickParityCell(GameState& g);
 
 // Whether board 1 holds a hit on a ship still afloat (code 6).
 bool LiveHitOnBoard1(const GameState& g);

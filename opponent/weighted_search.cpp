@@ -1,8 +1,9 @@
+#include "opponent/weighted_search.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "game/game_state.h"
-#include "opponent/weight_grid.h"
 
 namespace vorlane {
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "opponent/weight_grid.h"
+#include "opponent/weighted_search.h"
 #include "support/board_scene.h"
 #include "support/game_fixture.h"
 #include "reference/literal_search.h"

@@ -3,13 +3,6 @@
 namespace vorlane {
 namespace {
 
-constexpr std::array<const char*, kPictureFileCount> kFiles = {
-    "Grid.gif",         "Grid2.gif",       "Smoke.gif",     "FGHit.gif",
-    "FGMiss.gif",       "BGWater.gif",     "BGWater2.gif",  "HCarrier.gif",
-    "HVorlane.gif",     "HSubmarine.gif",  "HDestroyer.gif", "HPatrol Boat.gif",
-    "VCarrier.gif",     "VVorlane.gif",    "VSubmarine.gif", "VDestroyer.gif",
-    "VPatrol Boat.gif"};
-
 Label MakeLabel(const char* caption, Colour back, Colour fore) { return {caption, back, fore}; }
 
 void InitShipPictures(std::array<ImageBox, 2>& boxes, Picture p, int cells, bool horizontal) {
@@ -24,19 +17,6 @@ void InitShipPictures(std::array<ImageBox, 2>& boxes, Picture p, int cells, bool
 }
 
 }  // namespace
-
-const char* PictureFile(Picture p) {
-    return p == Picture::None ? nullptr : kFiles[static_cast<int>(p) - 1];
-}
-
-const std::array<Picture, kPictureFileCount>& AllPictures() {
-    static const std::array<Picture, kPictureFileCount> all = [] {
-        std::array<Picture, kPictureFileCount> a{};
-        for (int i = 0; i < kPictureFileCount; ++i) a[i] = static_cast<Picture>(i + 1);
-        return a;
-    }();
-    return all;
-}
 
 WindowModel::WindowModel() : Caption("Vorlane") {
     using namespace colour;
