@@ -60,7 +60,7 @@ BENCHMARK(BM_NewGame);
 WeightGrid VeryHardOpeningGrid() {
     StartedGame game(3);
     SelectDifficulty(game.g, 5);
-    FireVeryHard(game.g);  // outside the battle: builds the grid, fires nothing
+    LevelOf(5)->FiringPick(game.g);  // builds the grid, fires nothing
     return game.g.Weights;
 }
 
@@ -82,14 +82,14 @@ void BM_SearchLiteral(benchmark::State& state) {
 BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMicrosecond);
 
 // One level's whole choice of a cell on the opening board: grid, search,
-// fallback (the shot step's guard keeps the board as it is).
+// fallback.
 void BM_LevelPick(benchmark::State& state) {
     StartedGame game(9);
     const int level = static_cast<int>(state.range(0));
     SelectDifficulty(game.g, level);
-    const FiringRoutine fire = FiringRoutineOf(level);
+    const CellPick pick = LevelOf(level)->FiringPick;
     for (auto _ : state) {
-        fire(game.g);
+        pick(game.g);
         benchmark::DoNotOptimize(game.g.TargetIndex);
     }
 }

@@ -70,7 +70,6 @@ struct GameState {
     // The computer opponent.
     bool TargetMode = false;
     WeightGrid Weights;
-    bool WeightsBuiltThisTick = false;  // the level's pick came from Weights
     int VoidShotsInRow = 0;             // in the current computer turn
     long long TurnBoundReplacements = 0;
 };

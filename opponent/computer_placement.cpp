@@ -1,6 +1,7 @@
 #include "opponent/computer_placement.h"
 
 #include "game/ship_step.h"
+#include "opponent/levels.h"
 #include "ui/status_display.h"
 
 namespace vorlane {
@@ -73,10 +74,8 @@ void PickSpacedPlacementCell(GameState& g) {
 }
 
 void ComputerPlacementStep(GameState& g) {
-    if (g.AILevel >= 1 && g.AILevel <= 5) {
-        PickRandomPlacementCell(g);
-    } else if (g.AILevel == 6) {
-        PickSpacedPlacementCell(g);
+    if (const Level* level = LevelOf(g.AILevel)) {
+        level->PlacementPick(g);
     } else {
         g.Window.MessageBoxes.push_back({"AI Difficulty Incorrect.", true});
     }

@@ -1,5 +1,5 @@
-#include "opponent/levels.h"
-#include "opponent/turn_driver.h"
+#include "opponent/easy.h"
+
 #include "opponent/weighted_search.h"
 
 namespace vorlane {
@@ -7,7 +7,7 @@ namespace vorlane {
 // Level 2: every cell beside a hit scores 100 per hit; the search, which
 // tests for equality from 100 down, takes a cell beside exactly one hit,
 // else a cell of score 0.
-void FireEasy(GameState& g) {
+void PickEasy(GameState& g) {
     g.Random->Randomize();
     if (LiveHitOnBoard1(g)) g.TargetMode = true;
     g.Weights.Clear();
@@ -20,11 +20,9 @@ void FireEasy(GameState& g) {
             MissRule(g, row, column);
         }
     }
-    g.WeightsBuiltThisTick = true;
     if (!SearchWeightedTarget(g, 100, -5, 1001)) {
         g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
     }
-    FireAtTarget(g);
 }
 
 }  // namespace vorlane

@@ -1,5 +1,5 @@
-#include "opponent/levels.h"
-#include "opponent/turn_driver.h"
+#include "opponent/experimental.h"
+
 #include "opponent/weighted_search.h"
 
 namespace vorlane {
@@ -99,7 +99,7 @@ void FinalPass(GameState& g) {
 }  // namespace
 
 // Level 6. The attack tick has just reseeded the random source.
-void FireExperimental(GameState& g) {
+void PickExperimental(GameState& g) {
     if (LiveHitOnBoard1(g)) g.TargetMode = true;
     g.Weights.Clear();
     // The neighbour and line rules only add, so their sweep's order is free.
@@ -109,9 +109,7 @@ void FireExperimental(GameState& g) {
         HuntSweep(g);
     }
     FinalPass(g);
-    g.WeightsBuiltThisTick = true;
     if (!SearchWeightedTarget(g, 1050, -101, 1001)) PickParityCell(g);
-    FireAtTarget(g);
 }
 
 }  // namespace vorlane

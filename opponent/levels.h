@@ -1,20 +1,38 @@
-// The firing routines of the six difficulty levels. Each puts a cell into
-// TargetIndex and runs the shot step.
+// The six difficulty levels of the computer opponent, in one table: the
+// caption and colour of each level's option button, how the level picks the
+// cell of board 1 it fires at, how its shot step treats TargetMode, and how
+// it picks the cells of its own placement. Everything that differs from one
+// level to another is read from here.
 #pragma once
 
-#include "game/game_state.h"
+#include "ui/colour.h"
 
 namespace vorlane {
 
-void FireVeryEasy(GameState& g);     // 1: any cell, no memory
-void FireEasy(GameState& g);         // 2: a cell beside exactly one hit, else any
-void FireNormal(GameState& g);       // 3: follows lines of hits, else any
-void FireHard(GameState& g);         // 4: follows lines of hits, else one checkerboard colour
-void FireVeryHard(GameState& g);     // 5: adds how many ship places cover each cell
-void FireExperimental(GameState& g); // 6: hunts the smallest ships with weighted profiles
+struct GameState;
 
-// The routine of a level 1 .. 6, or nullptr for any other value.
-using FiringRoutine = void (*)(GameState&);
-FiringRoutine FiringRoutineOf(int level);
+inline constexpr int kLevelCount = 6;
+
+// How the shot step treats TargetMode after the shot.
+struct TargetModeRule {
+    bool HitSets;      // a hit sets it True
+    bool MissClears;   // a miss sets it False
+    bool HitCellSets;  // a shot at a hit cell (code 6) sets it True
+};
+
+// Puts a cell index 0 .. 99 into TargetIndex.
+using CellPick = void (*)(GameState&);
+
+struct Level {
+    const char* Caption;     // of the option button, and in "P2 (...)"
+    Colour ButtonColour;     // the option button's text
+    CellPick FiringPick;     // the cell of board 1 to fire at
+    bool WeighsCells;        // the firing pick builds the weight grid
+    TargetModeRule ShotRule;
+    CellPick PlacementPick;  // the cell of board 2 for the ship step
+};
+
+// Level n, 1 "Very Easy" .. 6 "Experimental"; nullptr for any other n.
+const Level* LevelOf(int n);
 
 }  // namespace vorlane

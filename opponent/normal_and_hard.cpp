@@ -1,7 +1,7 @@
 // Levels 3 and 4: target fire around the hits, switched on by a hit or by
 // a cell of exactly 100 left in the grid of the previous tick.
-#include "opponent/levels.h"
-#include "opponent/turn_driver.h"
+#include "opponent/normal_and_hard.h"
+
 #include "opponent/weighted_search.h"
 
 namespace vorlane {
@@ -12,7 +12,6 @@ namespace {
 bool SearchAroundHits(GameState& g, int top, int bottom) {
     if (AnyBoardCellWeighs(g.Weights, 100)) g.TargetMode = true;
     g.Weights.Clear();
-    g.WeightsBuiltThisTick = true;
     if (!g.TargetMode) return false;
     ScoreAroundHits(g);
     ApplySettingRules(g, -5);
@@ -21,18 +20,16 @@ bool SearchAroundHits(GameState& g, int top, int bottom) {
 
 }  // namespace
 
-void FireNormal(GameState& g) {
+void PickNormal(GameState& g) {
     g.Random->Randomize();
     if (!SearchAroundHits(g, 300, -5)) {
         g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
     }
-    FireAtTarget(g);
 }
 
-void FireHard(GameState& g) {
+void PickHard(GameState& g) {
     g.Random->Randomize();
     if (!SearchAroundHits(g, 400, 1)) PickParityCell(g);
-    FireAtTarget(g);
 }
 
 }  // namespace vorlane

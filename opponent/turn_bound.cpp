@@ -10,7 +10,7 @@ void CountShot(GameState& g, bool wasVoid) {
     g.VoidShotsInRow = wasVoid ? g.VoidShotsInRow + 1 : 0;
 }
 
-bool ApplyTurnBound(GameState& g) {
+bool ApplyTurnBound(GameState& g, const Level& level) {
     if (g.VoidShotsInRow < kVoidShotLimit) return false;
     if (!IsFiredAt(g.Board1(RowOf(g.TargetIndex), ColumnOf(g.TargetIndex)))) return false;
 
@@ -22,7 +22,7 @@ bool ApplyTurnBound(GameState& g) {
     for (int i = 0; i < kCells; ++i) {
         const int row = RowOf(i), column = ColumnOf(i);
         if (IsFiredAt(g.Board1(row, column))) continue;
-        const int weight = g.WeightsBuiltThisTick ? g.Weights(row, column) : 0;
+        const int weight = level.WeighsCells ? g.Weights(row, column) : 0;
         if (count == 0 || weight > top) {
             top = weight;
             count = 0;

@@ -7,14 +7,15 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "opponent/levels.h"
 
 namespace vorlane {
 
 inline constexpr int kVoidShotLimit = 100;
 
-// Called by the shot step before it reads TargetIndex. Returns true when it
-// replaced the pick.
-bool ApplyTurnBound(GameState& g);
+// Called by the attack tick between `level`'s pick and the shot step.
+// Returns true when it replaced the pick.
+bool ApplyTurnBound(GameState& g, const Level& level);
 
 // Bookkeeping: a new computer turn begins; a shot was void or not.
 void StartComputerTurn(GameState& g);

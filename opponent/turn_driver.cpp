@@ -11,22 +11,10 @@
 namespace vorlane {
 namespace {
 
-// How the shot step treats TargetMode at a level.
-struct TargetModeRule {
-    bool HitSets;        // a hit sets it True
-    bool MissClears;     // a miss sets it False
-    bool HitCellSets;    // a shot at a hit cell (6) sets it True
-};
-
+// Outside the six levels the shot step leaves TargetMode alone.
 TargetModeRule RuleOf(int level) {
-    switch (level) {
-        case 2:
-        case 5:
-        case 6: return {true, true, true};
-        case 3:
-        case 4: return {true, false, false};
-        default: return {false, false, false};
-    }
+    const Level* l = LevelOf(level);
+    return l ? l->ShotRule : TargetModeRule{false, false, false};
 }
 
 void HandBackToHuman(GameState& g) {
@@ -46,8 +34,6 @@ void FireAtTarget(GameState& g) {
         SetClickCell(g, g.TargetIndex);
         return;
     }
-    // Late in a long run of void shots the pick may be replaced first.
-    ApplyTurnBound(g);
     SetClickCell(g, g.TargetIndex);
     g.Side = kHuman;
 
@@ -84,8 +70,13 @@ void FireAtTarget(GameState& g) {
 void TakeComputerShot(GameState& g) {
     if (!ComputerMayFire(g)) return;
     g.Random->Randomize();
-    g.WeightsBuiltThisTick = false;
-    if (FiringRoutine fire = FiringRoutineOf(g.AILevel)) fire(g);
+    const Level* level = LevelOf(g.AILevel);
+    if (!level) return;
+    // The level's firing routine: its pick, then the shot step. Late in a
+    // long run of void shots the pick may be replaced first.
+    level->FiringPick(g);
+    ApplyTurnBound(g, *level);
+    FireAtTarget(g);
 }
 
 void tmrAIAttack_Timer(GameState& g) {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "opponent/levels.h"
 
 namespace vorlane {
-
-inline constexpr int kLevelCount = 6;
 
 void tmrAIAttack_Timer(GameState& g);
 void TakeComputerShot(GameState& g);

@@ -1,5 +1,5 @@
-#include "opponent/levels.h"
-#include "opponent/turn_driver.h"
+#include "opponent/very_hard.h"
+
 #include "opponent/weighted_search.h"
 
 namespace vorlane {
@@ -29,15 +29,13 @@ void CountPlacements(GameState& g) {
 
 // Level 5: target scores around live hits on top of the placement count.
 // The attack tick has just reseeded the random source.
-void FireVeryHard(GameState& g) {
+void PickVeryHard(GameState& g) {
     if (LiveHitOnBoard1(g)) g.TargetMode = true;
     g.Weights.Clear();
     if (g.TargetMode) ScoreAroundHits(g);
     CountPlacements(g);
     ApplySettingRules(g, -5);
-    g.WeightsBuiltThisTick = true;
     if (!SearchWeightedTarget(g, 450, 1, 3001)) PickParityCell(g);
-    FireAtTarget(g);
 }
 
 }  // namespace vorlane

@@ -58,12 +58,9 @@ WindowModel::WindowModel() : Caption("Vorlane") {
     }
     for (Label& l : lblMoves) l = MakeLabel("Moves Made: 0", ButtonFace, Red);
 
-    optAI = {{{"Very Easy", Colour::Rgb(0, 255, 255), false},
-              {"Easy", Colour::Rgb(0, 255, 0), false},
-              {"Normal", Colour::Rgb(255, 255, 0), false},
-              {"Hard", Colour::Rgb(255, 0, 0), false},
-              {"Very Hard", Colour::Rgb(192, 0, 0), false},
-              {"Experimental", Colour::Rgb(255, 255, 255), false}}};
+    for (int n = 1; n <= kLevelCount; ++n) {
+        optAI[n - 1] = {LevelOf(n)->Caption, LevelOf(n)->ButtonColour, false};
+    }
     txtMoved = "Moves";
     txtMoved2 = ": None :\r\n";
 

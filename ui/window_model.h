@@ -8,34 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "opponent/levels.h"
+#include "ui/colour.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 namespace vorlane {
-
-struct Colour {
-    // The system colours are resolved by the front end's palette.
-    enum class Kind : std::uint8_t { Rgb, WindowBackground, WindowText, ButtonFace };
-    Kind kind = Kind::Rgb;
-    std::uint8_t r = 0, g = 0, b = 0;
-
-    static constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-        return {Kind::Rgb, r, g, b};
-    }
-    static constexpr Colour System(Kind k) { return {k, 0, 0, 0}; }
-    constexpr bool operator==(const Colour&) const = default;
-};
-
-namespace colour {
-inline constexpr Colour Black = Colour::Rgb(0, 0, 0);
-inline constexpr Colour White = Colour::Rgb(255, 255, 255);
-inline constexpr Colour Red = Colour::Rgb(255, 0, 0);
-inline constexpr Colour Green = Colour::Rgb(0, 255, 0);
-inline constexpr Colour DarkGrey = Colour::Rgb(64, 64, 64);
-inline constexpr Colour WindowBackground = Colour::System(Colour::Kind::WindowBackground);
-inline constexpr Colour WindowText = Colour::System(Colour::Kind::WindowText);
-inline constexpr Colour ButtonFace = Colour::System(Colour::Kind::ButtonFace);
-}  // namespace colour
 
 struct Label {
     std::string Caption;
@@ -121,7 +99,7 @@ struct WindowModel {
     std::array<Label, 2> lblMoves;
 
     // Difficulty panel: optAI[0] is optAI1 ("Very Easy") .. optAI[5] optAI6.
-    std::array<OptionButton, 6> optAI;
+    std::array<OptionButton, kLevelCount> optAI;
     std::string txtMoved;   // heading of the move log
     std::string txtMoved2;  // the move log
 

@@ -37,11 +37,11 @@ inline void PaintScene(GameState& g, const Scene& s) {
     for (Ship ship : s.sunkShips) SunkFlag(g, ship)[kHuman] = true;
 }
 
-// Runs a level's routine outside the battle: it builds its grid and picks
-// its target, and the shot step's guard keeps the board as it is.
+// Runs a level's pick: it builds its grid and picks its target, and
+// nothing is fired at.
 inline int PickOf(GameState& g, int level) {
     SelectDifficulty(g, level);
-    FiringRoutineOf(level)(g);
+    LevelOf(level)->FiringPick(g);
     return g.TargetIndex;
 }
 

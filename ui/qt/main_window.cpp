@@ -90,8 +90,8 @@ constexpr const char* kTimerNames[kTimerCount] = {"tmrAIPlacement", "tmrAIAttack
                                                   "tmrMoves", "tmrTarget"};
 
 using ClickHandler = void (*)(GameState&);
-constexpr ClickHandler kDifficultyHandlers[6] = {optAI1_Click, optAI2_Click, optAI3_Click,
-                                                 optAI4_Click, optAI5_Click, optAI6_Click};
+constexpr ClickHandler kDifficultyHandlers[kLevelCount] = {
+    optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
 
 class CompactOptionStyle : public QProxyStyle {
 public:
@@ -288,7 +288,7 @@ void MainWindow::BuildDifficultyPanel() {
     // button's width.
     auto* buttonStyle = new CompactOptionStyle;
     buttonStyle->setParent(this);
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kLevelCount; ++n) {
         auto* button = new QRadioButton(fraAI_);
         button->setStyle(buttonStyle);
         button->setObjectName(QString("optAI%1").arg(n));
@@ -445,7 +445,7 @@ void MainWindow::RenderPictures() {
 
 void MainWindow::RenderDifficultyPanel() {
     const WindowModel& w = g_.Window;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < kLevelCount; ++n) {
         const OptionButton& m = w.optAI[n];
         QRadioButton* button = optAI_[n];
         const QString caption = QString::fromStdString(m.Caption);

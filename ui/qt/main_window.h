@@ -101,7 +101,7 @@ private:
     CellTexts cellTexts_;
     QGroupBox* fraMenu_ = nullptr;
     QGroupBox* fraAI_ = nullptr;
-    std::array<QRadioButton*, 6> optAI_{};
+    std::array<QRadioButton*, kLevelCount> optAI_{};
     QLineEdit* txtMoved_ = nullptr;
     QPlainTextEdit* txtMoved2_ = nullptr;
     std::string shownLog_;
