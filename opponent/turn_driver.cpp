@@ -1,27 +1,40 @@
 #include "opponent/turn_driver.h"
 
-#include "game/game_over.h"
-#include "game/sinking.h"
+#include "game/shot_step.h"
 #include "opponent/levels.h"
 #include "opponent/turn_bound.h"
 #include "ui/reticle.h"
-#include "ui/sound_requests.h"
-#include "ui/status_display.h"
 
 namespace vorlane {
 namespace {
-
-// Outside the six levels the shot step leaves TargetMode alone.
-TargetModeRule RuleOf(int level) {
-    const Level* l = LevelOf(level);
-    return l ? l->ShotRule : TargetModeRule{false, false, false};
-}
 
 void HandBackToHuman(GameState& g) {
     g.Window.lbl1.Caption = "Player 1's Turn";
     GiveTurnTo(g, kHuman);
     g.Window.tmrAIAttack.Enabled = false;
 }
+
+// The level's TargetMode rule; outside the six levels it is left alone.
+void NoteForTargetMode(GameState& g, ShotResult result) {
+    const Level* level = LevelOf(g.AILevel);
+    if (!level) return;
+    const TargetModeRule& rule = level->ShotRule;
+    switch (result) {
+        case ShotResult::Hit:
+            if (rule.HitSets) g.TargetMode = true;
+            break;
+        case ShotResult::Miss:
+            if (rule.MissClears) g.TargetMode = false;
+            break;
+        case ShotResult::AtHit:
+            if (rule.HitCellSets) g.TargetMode = true;
+            break;
+        case ShotResult::AtSpent: break;
+    }
+}
+
+// The computer fires at board 1; a hit's explosion comes after the marks.
+constexpr Shooter kComputerShooter{kHuman, "P2", false, HandBackToHuman, NoteForTargetMode};
 
 bool ComputerMayFire(const GameState& g) {
     return !g.PlacementPhase && g.BattleOn && g.ComputerTurn;
@@ -30,41 +43,10 @@ bool ComputerMayFire(const GameState& g) {
 }  // namespace
 
 void FireAtTarget(GameState& g) {
-    if (!ComputerMayFire(g)) {
-        SetClickCell(g, g.TargetIndex);
-        return;
-    }
     SetClickCell(g, g.TargetIndex);
-    g.Side = kHuman;
-
-    const TargetModeRule rule = RuleOf(g.AILevel);
-    const i16 c = g.Board1(g.ClickRow, g.ClickColumn);
-    if (IsShipCode(c)) {
-        g.Window.imgWater[g.TargetIndex].Picture = Picture::FGHit;
-        --Health(g, ShipOfCode(c))[kHuman];
-        g.Board1.Set(g.ClickRow, g.ClickColumn, code::Hit);
-        if (rule.HitSets) g.TargetMode = true;
-        PlayExplosionSound(g);
-        HandBackToHuman(g);
-    } else if (c == code::Water) {
-        g.Window.imgWater[g.TargetIndex].Picture = Picture::FGMiss;
-        HandBackToHuman(g);
-        g.Board1.Set(g.ClickRow, g.ClickColumn, code::Miss);
-        if (rule.MissClears) g.TargetMode = false;
-    } else if (c == code::Hit) {
-        if (rule.HitCellSets) g.TargetMode = true;
-    }
-    CountShot(g, IsFiredAt(c));
-
-    g.AnchorRow = g.ClickRow;
-    g.AnchorColumn = g.ClickColumn;
-    g.AnchorIndex = g.TargetIndex;
-    if (g.Player1Turn) {
-        g.Window.txtMoved2 += ": 'P2' :: " + g.CellName(g.ClickRow, g.ClickColumn) + " :: :\r\n";
-    }
-    CheckSunkShips(g);
-    ShowTurn(g);
-    CheckGameOver(g);
+    if (!ComputerMayFire(g)) return;
+    const ShotResult result = ApplyShot(g, kComputerShooter, g.TargetIndex);
+    CountShot(g, !IsFresh(result));
 }
 
 void TakeComputerShot(GameState& g) {

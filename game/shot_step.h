@@ -1,0 +1,40 @@
+// The shot step both firing sides take: the shot table (what a shot does by
+// the code it finds in the cell) and what follows every shot.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace vorlane {
+
+// What a shot found in its cell.
+enum class ShotResult {
+    Hit,        // a ship's cell not hit before (code 1 .. 5)
+    Miss,       // water not fired at (code 0)
+    AtHit,      // a hit on a ship still afloat (code 6)
+    AtSpent,    // a miss or a cell of a sunk ship (7, -1, -2)
+};
+
+// A fresh shot marks its cell and passes the turn; the others change nothing.
+constexpr bool IsFresh(ShotResult r) { return r == ShotResult::Hit || r == ShotResult::Miss; }
+
+// A firing side, and its own order of effects.
+struct Shooter {
+    int Target;                   // the side whose board takes the shot
+    const char* Player;           // the shooter in the move log: "P1" or "P2"
+    bool ExplosionFirst;          // on a hit, the explosion before the cell is marked
+    void (*HandOver)(GameState&); // run by a fresh shot
+    // The shooter's own note of what the shot found, or nullptr: on a hit
+    // after the cell is marked and before the explosion and the hand-over,
+    // on a miss after the hand-over and the marking, else on its own.
+    void (*Note)(GameState&, ShotResult);
+};
+
+// Fires at cell `index` of the target's board, which ClickRow and
+// ClickColumn must hold: marks a hit or a miss by the shot table and hands
+// the turn over, or changes nothing at a cell already fired at. Then, after
+// every shot: the cell goes into AnchorRow, AnchorColumn and AnchorIndex; a
+// fresh shot gets its line in the move log; CheckSunkShips, ShowTurn and
+// CheckGameOver run in this order.
+ShotResult ApplyShot(GameState& g, const Shooter& shooter, int index);
+
+}  // namespace vorlane
