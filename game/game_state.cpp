@@ -51,8 +51,4 @@ void SetClickCell(GameState& g, int index) {
     g.ClickRow = static_cast<i16>(RowOf(index));
 }
 
-int CellIndex(const GameState& g, int row, int column) {
-    return g.BoardWidth * (g.BoardHeight - 1 - row) + column;
-}
-
 }  // namespace vorlane

@@ -31,7 +31,6 @@ struct GameState {
     WindowModel Window;
 
     // Boards.
-    i16 BoardWidth = 0, BoardHeight = 0;
     IntBoard Board1, Board2;
     TextBoard Board1Text;  // "Hit", "Miss", "Dead" for the cells fired at on board 1
     TextBoard CellName;    // "A1" (bottom left) .. "J10" (top right)
@@ -95,8 +94,5 @@ void GiveTurnTo(GameState& g, int side);
 
 // ClickRow and ClickColumn of a cell index.
 void SetClickCell(GameState& g, int index);
-
-// The cell index of (row, column), with the board's own dimensions.
-int CellIndex(const GameState& g, int row, int column);
 
 }  // namespace vorlane

@@ -92,13 +92,12 @@ void Place(GameState& g, int side, Ship s, Direction d) {
         int row, column;
         CellK(g, d, k, row, column);
         board.Set(row, column, info.Code);
-        cells[CellIndex(g, row, column)].Tag = info.Tag;
+        cells[IndexOf(row, column)].Tag = info.Tag;
     }
     PositionShipPicture(g, side, s, d);
 }
 
-}  // namespace
-
+// The ship `side` places next, or false when its fleet is complete.
 bool ShipToPlace(const GameState& g, int side, Ship& out) {
     for (const ShipInfo& info : Fleet) {
         if (PlacingFlag(g, info.ship, side)) {
@@ -109,7 +108,11 @@ bool ShipToPlace(const GameState& g, int side, Ship& out) {
     return false;
 }
 
+}  // namespace
+
 ShipStepOutcome RunShipStep(GameState& g, int side, int index) {
+    g.ShipPictureSlot = static_cast<i16>(side);
+    g.Side = static_cast<i16>(side);
     Ship s;
     if (!ShipToPlace(g, side, s)) return ShipStepOutcome::NothingToPlace;
     const ShipInfo& info = InfoOf(s);

@@ -42,16 +42,14 @@ void ParkShipPictures(WindowModel& w) {
     }
 }
 
-}  // namespace
-
+// The reset shared by start-up and New Game; `newGame` adds the move-log
+// wipe and a fresh parity draw that start-up does on its own.
 void CommonReset(GameState& g, bool newGame) {
     WindowModel& w = g.Window;
     if (newGame) {
         w.txtMoved2.clear();
         DrawHuntParity(g);
     }
-    g.BoardWidth = 10;
-    g.BoardHeight = 10;
     g.Board1.Fill(code::Water);
     g.Board2.Fill(code::Water);
     for (int i = 0; i < kCells; ++i) {
@@ -80,6 +78,8 @@ void CommonReset(GameState& g, bool newGame) {
     g.PlacementPhase = true;
     ShowTurn(g);
 }
+
+}  // namespace
 
 void Form_Load(GameState& g) {
     ShowReticle(g);

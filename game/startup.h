@@ -17,8 +17,4 @@ void mnuReset_Click(GameState& g);
 void mnuExit_Click(GameState& g);
 void Form_Unload(GameState& g);
 
-// The reset shared by both; `newGame` adds the move-log wipe and a fresh
-// parity draw that start-up does on its own.
-void CommonReset(GameState& g, bool newGame);
-
 }  // namespace vorlane

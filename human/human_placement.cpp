@@ -29,8 +29,6 @@ void imgWater_MouseUp(GameState& g, int Index) {
     g.Random->Randomize();
     SetClickCell(g, Index);
     if (!(g.PlacementPhase && g.Player1Turn)) return;
-    g.ShipPictureSlot = 0;
-    g.Side = kHuman;
     if (RunShipStep(g, kHuman, Index) == ShipStepOutcome::FleetComplete) {
         HandOverToComputerPlacement(g, Index);
     }

@@ -80,8 +80,6 @@ void ComputerPlacementStep(GameState& g) {
         g.Window.MessageBoxes.push_back({"AI Difficulty Incorrect.", true});
     }
     if (g.ComputerTurn) {
-        g.ShipPictureSlot = 1;
-        g.Side = kComputer;
         if (RunShipStep(g, kComputer, g.TargetIndex) == ShipStepOutcome::FleetComplete) {
             OpenBattle(g);
         }
