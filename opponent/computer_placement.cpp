@@ -10,8 +10,8 @@ namespace {
 // The direction cell: one of the anchor's four index neighbours. +1 from
 // the right column wraps to the left column of the line below, -1 from the
 // left column to the right column of the line above. A roll off the board
-// repaints the anchor cell of `side`'s board with its plain picture.
-void PickDirectionCell(GameState& g, int side) {
+// repaints the anchor cell of board 2 with its plain picture.
+void PickDirectionCell(GameState& g) {
     for (;;) {
         const int roll = static_cast<int>(static_cast<double>(g.Random->Rnd()) * 1000 + 1);
         const int step = roll <= 250 ? 1 : roll <= 500 ? -1 : roll <= 750 ? 10 : -10;
@@ -20,8 +20,7 @@ void PickDirectionCell(GameState& g, int side) {
             g.TargetIndex = static_cast<i16>(candidate);
             return;
         }
-        CellsOf(g, side)[g.AnchorIndex].Picture =
-            side == kComputer ? Picture::Grid2 : Picture::Grid;
+        g.Window.imgWater2[g.AnchorIndex].Picture = Picture::Grid2;
     }
 }
 
@@ -48,14 +47,12 @@ void OpenBattle(GameState& g) {
 
 }  // namespace
 
-void PickRandomPlacementCell(GameState& g) { PickRandomPlacementCell(g, kComputer); }
-
-void PickRandomPlacementCell(GameState& g, int side) {
+void PickRandomPlacementCell(GameState& g) {
     g.Random->Randomize();
-    if (!g.AnchorSet[side]) {
+    if (!g.AnchorSet[kComputer]) {
         g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
     } else {
-        PickDirectionCell(g, side);
+        PickDirectionCell(g);
     }
     SetClickCell(g, g.TargetIndex);
 }
@@ -68,7 +65,7 @@ void PickSpacedPlacementCell(GameState& g) {
             SetClickCell(g, g.TargetIndex);
         } while (ShipBeside(g, g.ClickRow, g.ClickColumn));
     } else {
-        PickDirectionCell(g, kComputer);
+        PickDirectionCell(g);
     }
     SetClickCell(g, g.TargetIndex);
 }

@@ -1,7 +1,8 @@
 // vorlane-arena: plays many games of one computer level against fleets that
 // the computer's own placement procedure sets on board 1, and reports how
 // many shots the level needs to sink them. Everything runs through the
-// game's events; the arena only drives them and reads the state.
+// game's events, but for the hand-over that starts each computer turn as a
+// human shot would; the arena only drives them and reads the state.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -205,7 +206,7 @@ public:
         SelectDifficulty(g_, level);
         TakeRequests(g_);
         figures_.Level = level;
-        figures_.Name = g_.Window.optAI[level - 1].Caption;
+        figures_.Name = LevelOf(level)->Caption;
         figures_.Seed = seed;
     }
 
@@ -224,7 +225,7 @@ public:
 private:
     void PlayGame() {
         PlaceHumanFleet();
-        PlaceComputerFleet();
+        PlaceComputerFleet(g_);
         const i16 winsBefore = g_.Player2Wins;
         int shots = 0;
         while (g_.BattleOn) {
@@ -235,25 +236,39 @@ private:
         figures_.Shots.Add(static_cast<std::size_t>(shots));
     }
 
-    // Board 1 gets the fleet the computer's placement of levels 1 to 5 would
-    // set: its random pick for side 0, fed into the ship step by the human's
-    // click on board 1, which also hands over to the computer's placement.
+    // Board 1 gets a fleet that the computer's placement of levels 1 to 5
+    // sets: in a scratch game drawing from the same random source, the
+    // computer places its fleet on board 2, and here the human's clicks lay
+    // the same ships on board 1, each by its first cell and the next one.
     void PlaceHumanFleet() {
-        for (long long n = 0; g_.PlacementPhase && g_.Player1Turn; ++n) {
-            if (n == kStepLimit) throw GameError("board 1 placement did not end");
-            PickRandomPlacementCell(g_, kHuman);
-            imgWater_MouseUp(g_, g_.TargetIndex);
-            TakeRequests(g_);
+        GameState scratch(random_);
+        Form_Load(scratch);
+        SelectDifficulty(scratch, 1);
+        for (int ship = 0; ship < kShipCount; ++ship) {  // along screen lines 0, 2, .. 8
+            imgWater_MouseUp(scratch, 20 * ship);
+            imgWater_MouseUp(scratch, 20 * ship + 1);
         }
+        PlaceComputerFleet(scratch);
+        for (const ShipInfo& info : Fleet) {
+            std::vector<int> cells;
+            for (int i = 0; i < kCells; ++i) {
+                if (scratch.Board2(RowOf(i), ColumnOf(i)) == info.Code) cells.push_back(i);
+            }
+            if (cells.size() < 2) throw GameError("a ship of the scratch game has no two cells");
+            imgWater_MouseUp(g_, cells[0]);
+            imgWater_MouseUp(g_, cells[1]);
+        }
+        TakeRequests(g_);
+        if (!g_.Window.tmrAIPlacement.Enabled) throw GameError("board 1's fleet did not stand");
     }
 
-    void PlaceComputerFleet() {
-        for (long long n = 0; g_.Window.tmrAIPlacement.Enabled; ++n) {
+    static void PlaceComputerFleet(GameState& g) {
+        for (long long n = 0; g.Window.tmrAIPlacement.Enabled; ++n) {
             if (n == kStepLimit) throw GameError("the computer's placement did not end");
-            tmrAIPlacement_Timer(g_);
-            TakeRequests(g_);
+            tmrAIPlacement_Timer(g);
+            TakeRequests(g);
         }
-        if (!g_.BattleOn || !g_.Player1Turn) throw GameError("the battle did not open");
+        if (!g.BattleOn || !g.Player1Turn) throw GameError("the battle did not open");
     }
 
     // Ticks until the turn ends, which it does with the first fresh shot.

@@ -25,8 +25,12 @@ struct Signature {
     }
 };
 
-void AddState(Signature& sig, const GameState& g) {
-    for (const std::string& line : GridReport(g)) sig.Add(line);
+// The boards and tags as "Print Grid" shows them, then the turn and prompt
+// lines. "Clean Print" wipes the print again, as it found it.
+void AddState(Signature& sig, GameState& g) {
+    mnuGrid_Click(g);
+    for (const std::string& line : g.Window.PrintedLines) sig.Add(line);
+    mnuCls_Click(g);
     sig.Add(g.Window.lbl1.Caption);
     sig.Add(g.Window.lbl2.Caption);
 }

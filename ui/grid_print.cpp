@@ -20,8 +20,6 @@ std::vector<std::string> BoardLines(const IntBoard& board) {
     return lines;
 }
 
-}  // namespace
-
 std::vector<std::string> GridReport(const GameState& g) {
     std::vector<std::string> lines;
     std::string parity;
@@ -33,13 +31,15 @@ std::vector<std::string> GridReport(const GameState& g) {
     for (int row = 9; row >= 0; --row) {
         std::string line;
         for (int column = 0; column < kBoardSide; ++column) {
-            line += g.Window.imgWater[10 * (9 - row) + column].Tag;
+            line += g.Window.imgWater[IndexOf(row, column)].Tag;
             line += ' ';
         }
         lines.push_back(std::move(line));
     }
     return lines;
 }
+
+}  // namespace
 
 void mnuCls_Click(GameState& g) { g.Window.PrintedLines.clear(); }
 

@@ -9,10 +9,9 @@
 
 namespace vorlane {
 
+// "Print Grid": the parity, both boards and the board-1 tags, 31 lines.
 void mnuGrid_Click(GameState& g);
+// "Clean Print": wipes whatever was printed.
 void mnuCls_Click(GameState& g);
-
-// The 31 lines of "Print Grid".
-std::vector<std::string> GridReport(const GameState& g);
 
 }  // namespace vorlane
