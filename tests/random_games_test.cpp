@@ -18,6 +18,7 @@
 
 #include "game/events.h"
 #include "opponent/turn_bound.h"
+#include "support/move_log.h"
 
 namespace vorlane {
 namespace {
@@ -228,39 +229,33 @@ private:
     }
 
     std::vector<LogLine> ReadLog() {
-        std::vector<LogLine> lines;
-        const std::string& log = g_.Window.txtMoved2;
-        std::size_t start = 0;
+        const testing::MoveLogLines log = testing::SplitMoveLog(g_.Window.txtMoved2);
+        if (!log.closed) {
+            Fail("unterminated log line");
+            return {};
+        }
+        std::size_t first = 0;
         if (game_ == 1) {
-            const std::string header = ": None :\r\n";
-            if (log.compare(0, header.size(), header) != 0) {
+            if (log.lines.empty() || log.lines[0] != ": None :") {
                 Fail("the first game's log lost its heading");
                 return {};
             }
-            start = header.size();
+            first = 1;
         }
-        while (start < log.size()) {
-            const std::size_t end = log.find("\r\n", start);
-            if (end == std::string::npos) {
-                Fail("unterminated log line");
-                return {};
-            }
-            const std::string line = log.substr(start, end - start);
-            start = end + 2;
-            const bool p1 = line.rfind(": 'P1' :: ", 0) == 0;
-            const bool p2 = line.rfind(": 'P2' :: ", 0) == 0;
-            const std::string tail = " :: :";
-            if ((!p1 && !p2) || line.size() < 10 + tail.size() ||
-                line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+        std::vector<LogLine> lines;
+        for (std::size_t k = first; k < log.lines.size(); ++k) {
+            const std::string& line = log.lines[k];
+            const std::optional<testing::ShotLine> shot = testing::ParseShotLine(line);
+            if (!shot) {
                 Fail("malformed log line '" + line + "'");
                 return {};
             }
-            const auto name = names_.find(line.substr(10, line.size() - 10 - tail.size()));
+            const auto name = names_.find(shot->cell);
             if (name == names_.end()) {
                 Fail("log line names no cell: '" + line + "'");
                 return {};
             }
-            lines.push_back({p1 ? kComputer : kHuman, name->second});
+            lines.push_back({shot->player == "P1" ? kComputer : kHuman, name->second});
         }
         return lines;
     }

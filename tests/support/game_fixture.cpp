@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "support/move_log.h"
+
 #include <sstream>
 
 namespace vorlane::testing {
@@ -125,19 +127,7 @@ std::vector<int> GameDriver::CellsWithCode(const IntBoard& board, int code) cons
 }
 
 std::vector<std::string> GameDriver::LogLines() const {
-    std::vector<std::string> lines;
-    const std::string& log = g.Window.txtMoved2;
-    std::size_t start = 0;
-    while (start < log.size()) {
-        const std::size_t end = log.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(log.substr(start));
-            break;
-        }
-        lines.push_back(log.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return SplitMoveLog(g.Window.txtMoved2).lines;
 }
 
 }  // namespace vorlane::testing
