@@ -33,7 +33,8 @@ TEST(ClockRandom, TwoSourcesAtTheSameClockReadingStillDifferAfterDifferentHistor
 }
 
 TEST(RandomSources, DrawsStayInTheUnitIntervalAndCoverEveryCell) {
-    ClockRandom clock;
+    // A fixed clock reading, so the draws, and the test, are the same every run.
+    ClockRandom clock([] { return std::uint64_t{0x5EED5EED}; });
     SeededRandom seeded(99);
     for (RandomSource* r : std::initializer_list<RandomSource*>{&clock, &seeded}) {
         std::vector<int> hits(100);

@@ -1,5 +1,5 @@
-// The game's own sound files, when they are there: each decodes (the tunes
-// are MP3) and is heard at the volume the game plays it at.
+// The game's own sound files: each is there, decodes (the tunes are MP3)
+// and is heard at the volume the game plays it at.
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
@@ -39,7 +39,7 @@ TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
     GameState game{random};
     SetUpSoundPlayers(game);
     const std::filesystem::path path = folder / game.Window.wmpSound[static_cast<int>(c.player)].File;
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is not there";
 
     DiskRecording recording;
     auto output = std::make_unique<SoundOutput>(folder);
