@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
+#include "support/snapshot.h"
 
 namespace vorlane::testing {
 namespace {
@@ -36,43 +36,6 @@ void RunTicks(GameDriver& d, const std::vector<Tick>& ticks) {
 
 std::vector<int> Cells2(GameDriver& d, int code) { return d.CellsWithCode(d.g.Board2, code); }
 
-std::vector<int> Board2Codes(const GameState& g) {
-    std::vector<int> v;
-    for (int i = 0; i < kCells; ++i) v.push_back(g.Board2(RowOf(i), ColumnOf(i)));
-    return v;
-}
-
-std::vector<std::string> Tags2(const GameState& g) {
-    std::vector<std::string> v;
-    for (const PictureCell& c : g.Window.imgWater2) v.push_back(c.Tag);
-    return v;
-}
-
-std::vector<Picture> Pictures(const std::array<PictureCell, 100>& cells) {
-    std::vector<Picture> v;
-    for (const PictureCell& c : cells) v.push_back(c.Picture);
-    return v;
-}
-
-using BoxState = std::tuple<int, int, int, int, bool>;
-
-std::vector<BoxState> ShipBoxes(GameState& g, int slot) {
-    std::vector<BoxState> v;
-    for (const ShipInfo& info : Fleet) {
-        for (const ImageBox* b : {&HorizontalPicture(g.Window, info.ship)[slot],
-                                  &VerticalPicture(g.Window, info.ship)[slot]}) {
-            v.emplace_back(b->Left, b->Top, b->Width, b->Height, b->Visible);
-        }
-    }
-    return v;
-}
-
-std::vector<bool> PlacingFlags(const GameState& g, int side) {
-    std::vector<bool> v;
-    for (const ShipInfo& info : Fleet) v.push_back(PlacingFlag(g, info.ship, side));
-    return v;
-}
-
 Ship CurrentShip(const GameState& g) {
     for (const ShipInfo& info : Fleet) {
         if (PlacingFlag(g, info.ship, kComputer)) return info.ship;
@@ -87,7 +50,7 @@ bool AllGrid2(const GameState& g) {
 }
 
 TEST_F(ComputerPlacement, AnchorTickTakesTheDrawnCellWithoutMarkingIt) {
-    const std::vector<Picture> board1Pictures = Pictures(g.Window.imgWater);
+    const Snapshot before(g);
     ComputerAnchorTick(At(3, 7));  // cell 67
     EXPECT_TRUE(rnd.Drained());
     EXPECT_EQ(g.TargetIndex, 67);
@@ -105,9 +68,9 @@ TEST_F(ComputerPlacement, AnchorTickTakesTheDrawnCellWithoutMarkingIt) {
     EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
     EXPECT_TRUE(g.Window.tmrAIPlacement.Enabled);
     EXPECT_TRUE(g.PlacingCarrier[kComputer]);
-    EXPECT_EQ(Board2Codes(g), std::vector<int>(kCells, 0));
+    EXPECT_EQ(Snapshot(g).board2, std::vector<int>(kCells, 0));
     EXPECT_TRUE(AllGrid2(g)) << "no smoke on the computer's board";
-    EXPECT_TRUE(Pictures(g.Window.imgWater) == board1Pictures);
+    EXPECT_TRUE(Snapshot(g).pictures1 == before.pictures1);
 }
 
 // The direction cell is one of the anchor's four index neighbours, by roll.
@@ -218,11 +181,7 @@ TEST_F(ComputerPlacement, RefusalsFollowTheHumansRules) {
         d.PlaceHumanFleet();
         RunTicks(d, c.before);
         const Ship ship = CurrentShip(d.g);
-        const std::vector<int> codes = Board2Codes(d.g);
-        const std::vector<std::string> tags = Tags2(d.g);
-        const auto boxes = ShipBoxes(d.g, 1);
-        const auto humanBoxes = ShipBoxes(d.g, 0);
-        const auto board1Pictures = Pictures(d.g.Window.imgWater);
+        const Snapshot before(d.g);
 
         RunTicks(d, {c.attempt});
 
@@ -230,12 +189,13 @@ TEST_F(ComputerPlacement, RefusalsFollowTheHumansRules) {
         EXPECT_EQ(d.g.Window.lbl2.Caption, c.shown);
         EXPECT_FALSE(d.g.AnchorSet[kComputer]);
         EXPECT_EQ(CurrentShip(d.g), ship);
-        EXPECT_EQ(Board2Codes(d.g), codes);
-        EXPECT_EQ(Tags2(d.g), tags);
-        EXPECT_TRUE(ShipBoxes(d.g, 1) == boxes) << "a ship picture of board 2 moved";
-        EXPECT_TRUE(ShipBoxes(d.g, 0) == humanBoxes);
+        const Snapshot after(d.g);
+        EXPECT_EQ(after.board2, before.board2);
+        EXPECT_EQ(after.tags2, before.tags2);
+        EXPECT_TRUE(after.shipBoxes[1] == before.shipBoxes[1]) << "a ship picture of board 2 moved";
+        EXPECT_TRUE(after.shipBoxes[0] == before.shipBoxes[0]);
         EXPECT_TRUE(AllGrid2(d.g));
-        EXPECT_TRUE(Pictures(d.g.Window.imgWater) == board1Pictures);
+        EXPECT_TRUE(after.pictures1 == before.pictures1);
         EXPECT_EQ(d.g.Window.lbl1.Caption, "AI's Turn");
         EXPECT_TRUE(d.g.Window.tmrAIPlacement.Enabled);
 
@@ -314,8 +274,7 @@ TEST_F(ComputerPlacement, LevelsOneToFiveMayAnchorBesideAShip) {
 // its plain pictures, board 1 is not touched, no ship is shown, and each
 // hidden picture lies over its ship.
 TEST_F(ComputerPlacement, FleetStandsHiddenWithPicturesOverItsCells) {
-    const auto board1Pictures = Pictures(g.Window.imgWater);
-    const auto humanBoxes = ShipBoxes(g, 0);
+    const Snapshot before(g);
     struct Step {
         Tick tick;
         const char* prompt;  // lbl2 after the tick
@@ -332,8 +291,9 @@ TEST_F(ComputerPlacement, FleetStandsHiddenWithPicturesOverItsCells) {
         RunTicks(*this, {s.tick});
         EXPECT_EQ(g.Window.lbl2.Caption, s.prompt);
         EXPECT_TRUE(AllGrid2(g));
-        EXPECT_TRUE(Pictures(g.Window.imgWater) == board1Pictures);
-        EXPECT_TRUE(ShipBoxes(g, 0) == humanBoxes);
+        const Snapshot after(g);
+        EXPECT_TRUE(after.pictures1 == before.pictures1);
+        EXPECT_TRUE(after.shipBoxes[0] == before.shipBoxes[0]);
         for (const ShipInfo& info : Fleet) {
             EXPECT_FALSE(HorizontalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
             EXPECT_FALSE(VerticalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
@@ -380,8 +340,8 @@ TEST_F(ComputerPlacement, FifthShipOpensTheBattleWithTheHumansTurn) {
     EXPECT_FALSE(g.ComputerTurn);
     EXPECT_EQ(g.Side, kHuman);
     EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(PlacingFlags(g, kComputer), std::vector<bool>(kShipCount, false));
-    EXPECT_EQ(PlacingFlags(g, kHuman), std::vector<bool>(kShipCount, false));
+    EXPECT_EQ(Snapshot(g).placing[kComputer], std::vector<bool>(kShipCount, false));
+    EXPECT_EQ(Snapshot(g).placing[kHuman], std::vector<bool>(kShipCount, false));
     EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
     EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Black);
     EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
@@ -394,13 +354,13 @@ TEST_F(ComputerPlacement, FifthShipOpensTheBattleWithTheHumansTurn) {
         EXPECT_EQ(Cells2(*this, Fleet[s].Code), runs[s]) << Fleet[s].Tag;
         for (int i : runs[s]) tags[i] = Fleet[s].Tag;
     }
-    EXPECT_EQ(Tags2(g), tags);
-    const std::vector<int> codes = Board2Codes(g);
+    EXPECT_EQ(Snapshot(g).tags2, tags);
+    const std::vector<int> codes = Snapshot(g).board2;
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), kCells - 17);
 
     // Further ticks, should one still come, change nothing; board 2 now fires.
     ComputerAnchorTick(50);
-    EXPECT_EQ(Board2Codes(g), codes);
+    EXPECT_EQ(Snapshot(g).board2, codes);
     EXPECT_EQ(g.Window.lbl2.Caption, "Battle!");
     Click2(50);
     EXPECT_EQ(g.Board2(RowOf(50), ColumnOf(50)), code::Miss);
@@ -430,7 +390,7 @@ TEST_F(ComputerPlacement, UnknownLevelShowsAMessageOnEveryStep) {
             EXPECT_TRUE(d.g.AnchorSet[kComputer]);
             EXPECT_EQ(d.g.AnchorIndex, 45);
             EXPECT_EQ(d.g.Window.lbl2.Caption, kPickDirection);
-            EXPECT_EQ(Board2Codes(d.g), std::vector<int>(kCells, 0));
+            EXPECT_EQ(Snapshot(d.g).board2, std::vector<int>(kCells, 0));
         }
 
         d.g.AILevel = 1;
@@ -459,7 +419,7 @@ TEST_F(ComputerPlacement, TickOutsideTheComputersTurnOnlyPicks) {
     EXPECT_FALSE(g.AnchorSet[kComputer]);
     EXPECT_EQ(g.ShipPictureSlot, slot);
     EXPECT_EQ(g.Window.lbl2.Caption, prompt);
-    EXPECT_EQ(Board2Codes(g), std::vector<int>(kCells, 0));
+    EXPECT_EQ(Snapshot(g).board2, std::vector<int>(kCells, 0));
     EXPECT_TRUE(g.PlacingCarrier[kComputer]);
     EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
     EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Black);
@@ -559,7 +519,7 @@ TEST(ComputerPlacementRandom, EveryFleetIsLegal) {
             }
         }
         ASSERT_EQ(covered + water, kCells) << "a cell holds something other than 0..5";
-        fleets.insert(Board2Codes(g));
+        fleets.insert(Snapshot(g).board2);
     }
     // The draws really differ from game to game, and level 6 was exercised.
     EXPECT_GT(fleets.size(), kGames * 9u / 10);

@@ -2,94 +2,17 @@
 // ship pictures, and the hand-over to the computer after the fifth ship.
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
+#include "support/snapshot.h"
 
 namespace vorlane::testing {
 namespace {
 
 using HumanPlacement = GameFixture;
-
-using Box = std::tuple<int, int, int, int, bool, Picture>;  // left, top, width, height, shown, file
-
-Box BoxOf(const ImageBox& b) { return {b.Left, b.Top, b.Width, b.Height, b.Visible, b.Picture}; }
-
-// Everything a placement click may change that the player can see, plus
-// the placement state behind it. ClickRow and ClickColumn are left out:
-// every click writes them, even one that is ignored.
-struct Scene {
-    std::vector<int> board1, board2;
-    std::vector<std::string> tags1, tags2;
-    std::vector<Picture> pictures1, pictures2;
-    std::vector<Box> shipBoxes;
-    std::string lbl1, lbl2, log;
-    std::vector<bool> flags;
-    std::vector<int> anchor;
-    bool placementTimer = false, attackTimer = false;
-    Colour p1Header, p2Header;
-    std::string turn1, turn2;
-    std::size_t sounds = 0, boxes = 0;
-
-    explicit Scene(GameState& g) {
-        WindowModel& w = g.Window;
-        for (int i = 0; i < kCells; ++i) {
-            board1.push_back(g.Board1(RowOf(i), ColumnOf(i)));
-            board2.push_back(g.Board2(RowOf(i), ColumnOf(i)));
-            tags1.push_back(w.imgWater[i].Tag);
-            tags2.push_back(w.imgWater2[i].Tag);
-            pictures1.push_back(w.imgWater[i].Picture);
-            pictures2.push_back(w.imgWater2[i].Picture);
-        }
-        for (const ShipInfo& info : Fleet) {
-            for (int slot = 0; slot < 2; ++slot) {
-                shipBoxes.push_back(BoxOf(HorizontalPicture(w, info.ship)[slot]));
-                shipBoxes.push_back(BoxOf(VerticalPicture(w, info.ship)[slot]));
-            }
-            for (int side = 0; side < 2; ++side) flags.push_back(PlacingFlag(g, info.ship, side));
-        }
-        flags.insert(flags.end(), {g.AnchorSet[0], g.AnchorSet[1], g.PlacementPhase, g.BattleOn,
-                                   g.Player1Turn, g.Player2Turn, g.ComputerTurn});
-        anchor = {g.AnchorRow, g.AnchorColumn, g.AnchorIndex};
-        lbl1 = w.lbl1.Caption;
-        lbl2 = w.lbl2.Caption;
-        log = w.txtMoved2;
-        placementTimer = w.tmrAIPlacement.Enabled;
-        attackTimer = w.tmrAIAttack.Enabled;
-        p1Header = w.lblP1Area.BackColor;
-        p2Header = w.lblP2Area.BackColor;
-        turn1 = w.lblTurn1.Caption;
-        turn2 = w.lblTurn2.Caption;
-        sounds = w.Sounds.size();
-        boxes = w.MessageBoxes.size();
-    }
-};
-
-void ExpectSameScene(const Scene& a, const Scene& b) {
-    EXPECT_EQ(a.board1, b.board1);
-    EXPECT_EQ(a.board2, b.board2);
-    EXPECT_EQ(a.tags1, b.tags1);
-    EXPECT_EQ(a.tags2, b.tags2);
-    EXPECT_TRUE(a.pictures1 == b.pictures1) << "a picture of board 1 changed";
-    EXPECT_TRUE(a.pictures2 == b.pictures2) << "a picture of board 2 changed";
-    EXPECT_TRUE(a.shipBoxes == b.shipBoxes) << "a ship picture moved or changed visibility";
-    EXPECT_EQ(a.flags, b.flags);
-    EXPECT_EQ(a.anchor, b.anchor);
-    EXPECT_EQ(a.lbl1, b.lbl1);
-    EXPECT_EQ(a.lbl2, b.lbl2);
-    EXPECT_EQ(a.log, b.log);
-    EXPECT_EQ(a.placementTimer, b.placementTimer);
-    EXPECT_EQ(a.attackTimer, b.attackTimer);
-    EXPECT_TRUE(a.p1Header == b.p1Header);
-    EXPECT_TRUE(a.p2Header == b.p2Header);
-    EXPECT_EQ(a.turn1, b.turn1);
-    EXPECT_EQ(a.turn2, b.turn2);
-    EXPECT_EQ(a.sounds, b.sounds);
-    EXPECT_EQ(a.boxes, b.boxes);
-}
 
 // The cells of board 1 that hold `code`, sorted.
 std::vector<int> Cells(GameDriver& d, int code) { return d.CellsWithCode(d.g.Board1, code); }
@@ -130,11 +53,11 @@ TEST_F(HumanPlacement, FirstClickSetsTheAnchorUnderSmokeAndAClickOnItKeepsIt) {
         EXPECT_EQ(g.Window.imgWater[i].Picture, Picture::Grid) << i;
     }
 
-    const Scene before(g);
+    const Snapshot before(g);
     Click1(anchor);
-    ExpectSameScene(before, Scene(g));
+    ExpectSameSnapshot(before, Snapshot(g));
     Click1(anchor);
-    ExpectSameScene(before, Scene(g));
+    ExpectSameSnapshot(before, Snapshot(g));
 
     // The anchor survived: the Carrier runs from it toward the next click.
     Click1(At(4, 9));
@@ -205,14 +128,14 @@ TEST_F(HumanPlacement, EdgeLimitsFollowTheShipsLength) {
         GameDriver d;
         PlaceByClicks(d, c.before);
         ASSERT_EQ(CurrentShip(d.g), c.ship);
-        const Scene before(d.g);
+        const Snapshot before(d.g);
         const ShipInfo& info = InfoOf(c.ship);
         d.Click1(c.anchor);
         d.Click1(c.second);
         if (c.cells.empty()) {
             EXPECT_EQ(d.g.Window.lbl2.Caption, info.Prompt);
-            EXPECT_EQ(Scene(d.g).board1, before.board1);
-            EXPECT_EQ(Scene(d.g).tags1, before.tags1);
+            EXPECT_EQ(Snapshot(d.g).board1, before.board1);
+            EXPECT_EQ(Snapshot(d.g).tags1, before.tags1);
             EXPECT_TRUE(PlacingFlag(d.g, c.ship, kHuman));
             EXPECT_FALSE(d.g.AnchorSet[kHuman]);
         } else {
@@ -262,16 +185,17 @@ TEST_F(HumanPlacement, RefusalWritesNothingAndKeepsTheSameShip) {
         GameDriver d;
         PlaceByClicks(d, c.before);
         const Ship ship = CurrentShip(d.g);
-        const Scene before(d.g);
+        const Snapshot before(d.g);
 
         for (int i : c.clicks) d.Click1(i);
 
         EXPECT_EQ(d.g.Window.lbl2.Caption, c.shown);
         EXPECT_FALSE(d.g.AnchorSet[kHuman]);
-        const Scene after(d.g);
+        const Snapshot after(d.g);
         EXPECT_EQ(after.board1, before.board1);
         EXPECT_EQ(after.tags1, before.tags1);
-        EXPECT_EQ(after.flags, before.flags) << "Placing flags or phase changed";
+        EXPECT_EQ(after.placing, before.placing) << "Placing flags changed";
+        EXPECT_EQ(after.flags, before.flags) << "phase changed";
         EXPECT_TRUE(after.shipBoxes == before.shipBoxes) << "a ship picture moved";
         EXPECT_EQ(after.lbl1, before.lbl1);
         for (int i = 0; i < kCells; ++i) {
@@ -447,59 +371,40 @@ TEST_F(HumanPlacement, FifthShipHandsTheTurnToTheComputer) {
     EXPECT_EQ(g.Window.lblTurn2.ForeColor, colour::Green);
 }
 
-// Outside the human's placement a click on board 1 is ignored: the ships,
-// pictures, texts and flags stay, whichever cell is clicked.
-TEST_F(HumanPlacement, BoardOneClicksOutsideTheHumansPlacementChangeNothing) {
+// A click on the board the phase does not ask for is ignored: board 1
+// outside the human's placement, board 2 during either side's placement.
+// Ships, pictures, texts, flags and the anchor stay, whichever cell is
+// clicked; only the clicked cell is noted.
+TEST_F(HumanPlacement, ClicksOnTheWrongBoardChangeNothing) {
     struct Case {
         const char* name;
+        int board;  // the board clicked
         void (*reach)(GameDriver&);
     };
     const std::vector<Case> cases = {
-        {"placement phase flag down", [](GameDriver& d) { d.g.PlacementPhase = false; }},
-        {"human's turn flag down, an anchor pending",
+        {"placement phase flag down", 1, [](GameDriver& d) { d.g.PlacementPhase = false; }},
+        {"human's turn flag down, an anchor pending", 1,
          [](GameDriver& d) {
              d.Click1(At(5, 4));
              d.g.Player1Turn = false;
          }},
-        {"computer to place", [](GameDriver& d) { d.PlaceHumanFleet(); }},
-        {"computer has an anchor",
+        {"computer to place", 1, [](GameDriver& d) { d.PlaceHumanFleet(); }},
+        {"computer has an anchor", 1,
          [](GameDriver& d) {
              d.PlaceHumanFleet();
              d.ComputerAnchorTick(At(4, 4));
          }},
-        {"battle, human to fire", [](GameDriver& d) { d.StartBattle(); }},
-        {"battle, computer to fire",
+        {"battle, human to fire", 1, [](GameDriver& d) { d.StartBattle(); }},
+        {"battle, computer to fire", 1,
          [](GameDriver& d) {
              d.StartBattle();
              d.Click2(At(4, 4));
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameDriver d;
-        c.reach(d);
-        const Scene before(d.g);
-        for (int i : {0, 1, 55, 80, 99, 57}) {
-            d.Click1(i);
-            EXPECT_EQ(d.g.ClickRow, RowOf(i));
-            EXPECT_EQ(d.g.ClickColumn, ColumnOf(i));
-        }
-        ExpectSameScene(before, Scene(d.g));
-    }
-}
-
-TEST_F(HumanPlacement, BoardTwoClicksDuringPlacementChangeNothing) {
-    struct Case {
-        const char* name;
-        void (*reach)(GameDriver&);
-    };
-    const std::vector<Case> cases = {
-        {"fresh game", [](GameDriver&) {}},
-        {"anchor set", [](GameDriver& d) { d.Click1(At(5, 4)); }},
-        {"two ships placed",
-         [](GameDriver& d) { PlaceByClicks(d, {{0, 1}, {20, 21}}); }},
-        {"computer to place", [](GameDriver& d) { d.PlaceHumanFleet(); }},
-        {"computer has a ship and an anchor",
+        {"fresh game", 2, [](GameDriver&) {}},
+        {"anchor set", 2, [](GameDriver& d) { d.Click1(At(5, 4)); }},
+        {"two ships placed", 2, [](GameDriver& d) { PlaceByClicks(d, {{0, 1}, {20, 21}}); }},
+        {"computer to place", 2, [](GameDriver& d) { d.PlaceHumanFleet(); }},
+        {"computer has a ship and an anchor", 2,
          [](GameDriver& d) {
              d.PlaceHumanFleet();
              d.ComputerAnchorTick(At(5, 0));
@@ -507,13 +412,22 @@ TEST_F(HumanPlacement, BoardTwoClicksDuringPlacementChangeNothing) {
              d.ComputerAnchorTick(At(3, 3));
          }},
     };
+    const int clicked[] = {0, 1, 9, 55, 57, 80, 99, At(5, 4), At(5, 2), At(3, 3)};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string("board ") + std::to_string(c.board) + ", " + c.name);
         GameDriver d;
         c.reach(d);
-        const Scene before(d.g);
-        for (int i : {0, 9, At(5, 4), At(5, 2), At(3, 3), 99}) d.Click2(i);
-        ExpectSameScene(before, Scene(d.g));
+        const Snapshot before(d.g);
+        for (int i : clicked) {
+            if (c.board == 1) {
+                d.Click1(i);
+            } else {
+                d.Click2(i);
+            }
+            EXPECT_EQ(d.g.ClickRow, RowOf(i));
+            EXPECT_EQ(d.g.ClickColumn, ColumnOf(i));
+        }
+        ExpectSameSnapshot(before, Snapshot(d.g));
     }
 
     // The anchor taken before the board-2 clicks still holds.

@@ -9,86 +9,10 @@
 
 #include "opponent/turn_bound.h"
 #include "support/game_fixture.h"
+#include "support/snapshot.h"
 
 namespace vorlane::testing {
 namespace {
-
-// Everything a computer shot may change, apart from the cell it records
-// (AnchorRow/AnchorColumn/AnchorIndex, ClickRow/ClickColumn, TargetIndex).
-struct GameFields {
-    std::array<i16, kCells> board1{}, board2{};
-    std::array<std::string, kCells> board1Text{};
-    std::array<Picture, kCells> pictures1{}, pictures2{};
-    std::array<i16, 2 * kShipCount> health{};
-    std::array<bool, 2 * kShipCount> sunk{};
-    bool placementPhase = false, battleOn = false, player1Turn = false, player2Turn = false,
-         computerTurn = false, targetMode = false, attackEnabled = false;
-    i16 p1Wins = 0, p1Losses = 0, p2Wins = 0, p2Losses = 0;
-    std::string lbl1, lbl2, log;
-    std::size_t sounds = 0;
-    long long replacements = 0;
-};
-
-GameFields Capture(const GameState& g) {
-    GameFields f;
-    for (int i = 0; i < kCells; ++i) {
-        f.board1[i] = g.Board1(RowOf(i), ColumnOf(i));
-        f.board2[i] = g.Board2(RowOf(i), ColumnOf(i));
-        f.board1Text[i] = g.Board1Text(RowOf(i), ColumnOf(i));
-        f.pictures1[i] = g.Window.imgWater[i].Picture;
-        f.pictures2[i] = g.Window.imgWater2[i].Picture;
-    }
-    for (int side = 0; side < 2; ++side) {
-        for (const ShipInfo& info : Fleet) {
-            const int slot = side * kShipCount + static_cast<int>(info.ship);
-            f.health[slot] = Health(g, info.ship, side);
-            f.sunk[slot] = SunkFlag(g, info.ship, side);
-        }
-    }
-    f.placementPhase = g.PlacementPhase;
-    f.battleOn = g.BattleOn;
-    f.player1Turn = g.Player1Turn;
-    f.player2Turn = g.Player2Turn;
-    f.computerTurn = g.ComputerTurn;
-    f.targetMode = g.TargetMode;
-    f.attackEnabled = g.Window.tmrAIAttack.Enabled;
-    f.p1Wins = g.Player1Wins;
-    f.p1Losses = g.Player1Losses;
-    f.p2Wins = g.Player2Wins;
-    f.p2Losses = g.Player2Losses;
-    f.lbl1 = g.Window.lbl1.Caption;
-    f.lbl2 = g.Window.lbl2.Caption;
-    f.log = g.Window.txtMoved2;
-    f.sounds = g.Window.Sounds.size();
-    f.replacements = g.TurnBoundReplacements;
-    return f;
-}
-
-void ExpectSameFields(const GameFields& before, const GameFields& after) {
-    EXPECT_EQ(after.board1, before.board1) << "board 1";
-    EXPECT_EQ(after.board2, before.board2) << "board 2";
-    EXPECT_EQ(after.board1Text, before.board1Text);
-    EXPECT_EQ(after.pictures1, before.pictures1);
-    EXPECT_EQ(after.pictures2, before.pictures2);
-    EXPECT_EQ(after.health, before.health);
-    EXPECT_EQ(after.sunk, before.sunk);
-    EXPECT_EQ(after.placementPhase, before.placementPhase);
-    EXPECT_EQ(after.battleOn, before.battleOn);
-    EXPECT_EQ(after.player1Turn, before.player1Turn);
-    EXPECT_EQ(after.player2Turn, before.player2Turn);
-    EXPECT_EQ(after.computerTurn, before.computerTurn);
-    EXPECT_EQ(after.targetMode, before.targetMode);
-    EXPECT_EQ(after.attackEnabled, before.attackEnabled) << "tmrAIAttack.Enabled";
-    EXPECT_EQ(after.p1Wins, before.p1Wins);
-    EXPECT_EQ(after.p1Losses, before.p1Losses);
-    EXPECT_EQ(after.p2Wins, before.p2Wins);
-    EXPECT_EQ(after.p2Losses, before.p2Losses);
-    EXPECT_EQ(after.lbl1, before.lbl1);
-    EXPECT_EQ(after.lbl2, before.lbl2);
-    EXPECT_EQ(after.log, before.log) << "move log";
-    EXPECT_EQ(after.sounds, before.sounds) << "sound requests";
-    EXPECT_EQ(after.replacements, before.replacements);
-}
 
 // The k-th cell (0 .. 49) of the odd screen lines: water on both boards,
 // whose default fleets lie on the even lines.
@@ -178,9 +102,10 @@ TEST_F(TurnDriver, VoidShotOnlyRecordsTheCellAndMovesTheReticle) {
     // One of each kind of cell already fired at: hit, miss, sunk ship.
     for (int cell : {kCarrierCell, kMissCell, kPatrolCells[0]}) {
         SCOPED_TRACE("void shot at cell " + std::to_string(cell));
-        const GameFields before = Capture(g);
+        Snapshot expected(g);
         Tick(cell);
-        ExpectSameFields(before, Capture(g));
+        expected.anchor = {RowOf(cell), ColumnOf(cell), cell};  // the shot's only record
+        ExpectSameSnapshot(expected, Snapshot(g));
         EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
         EXPECT_TRUE(g.Window.tmrAIAttack.Enabled);
         EXPECT_EQ(g.AnchorRow, RowOf(cell));
@@ -214,7 +139,7 @@ TEST_F(TurnDriver, FreshShotMarksTheCellLogsItAndHandsTheTurnBack) {
         d.Click2(OddLineCell(0));
         const std::string logBefore = d.g.Window.txtMoved2;
         const std::size_t soundsBefore = d.g.Window.Sounds.size();
-        const auto board2Before = Capture(d.g).board2;
+        const auto board2Before = Snapshot(d.g).board2;
 
         d.ComputerFiresAt(c.cell);
 
@@ -246,7 +171,7 @@ TEST_F(TurnDriver, FreshShotMarksTheCellLogsItAndHandsTheTurnBack) {
         EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
         EXPECT_EQ(g.Window.lblTurn2.Caption, kUnderscores);
         EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
-        EXPECT_EQ(Capture(g).board2, board2Before);
+        EXPECT_EQ(Snapshot(g).board2, board2Before);
 
         // The human may fire again; the next click goes to the computer again.
         d.Click2(OddLineCell(1));
@@ -298,7 +223,7 @@ TEST_F(TurnDriver, TickAfterTheHumansWinningShotOnlyRetimesAndAims) {
 
     for (int draw : {6, 0, 9}) {
         SCOPED_TRACE("interval draw " + std::to_string(draw));
-        const GameFields before = Capture(g);
+        const Snapshot before(g);
         const i16 anchorIndex = g.AnchorIndex, clickRow = g.ClickRow, clickColumn = g.ClickColumn;
         const i16 side = g.Side;
         g.Window.frmTarget.Parked = true;
@@ -307,7 +232,7 @@ TEST_F(TurnDriver, TickAfterTheHumansWinningShotOnlyRetimesAndAims) {
         // show in the fields or in the recorded cell.
         rnd.PushBelow(draw, 10);
         tmrAIAttack_Timer(g);
-        ExpectSameFields(before, Capture(g));
+        ExpectSameSnapshot(before, Snapshot(g));
         EXPECT_EQ(g.TargetIndex, lastComputerTarget);
         EXPECT_EQ(g.AnchorIndex, anchorIndex);
         EXPECT_EQ(g.ClickRow, clickRow);

@@ -77,10 +77,18 @@ std::array<ImageBox, 2>& HorizontalPicture(WindowModel& w, Ship s) {
     return *table[static_cast<int>(s)];
 }
 
+const std::array<ImageBox, 2>& HorizontalPicture(const WindowModel& w, Ship s) {
+    return HorizontalPicture(const_cast<WindowModel&>(w), s);
+}
+
 std::array<ImageBox, 2>& VerticalPicture(WindowModel& w, Ship s) {
     std::array<ImageBox, 2>* table[] = {&w.imgCarrierV, &w.imgVorlaneV, &w.imgSubmarineV,
                                         &w.imgDestroyerV, &w.imgPatrolV};
     return *table[static_cast<int>(s)];
+}
+
+const std::array<ImageBox, 2>& VerticalPicture(const WindowModel& w, Ship s) {
+    return VerticalPicture(const_cast<WindowModel&>(w), s);
 }
 
 std::array<Label, 2>& StatusLabel(WindowModel& w, Ship s) {

@@ -118,7 +118,9 @@ struct WindowModel {
 
 // Per-ship access to the window's per-ship controls, in fleet order.
 std::array<ImageBox, 2>& HorizontalPicture(WindowModel& w, Ship s);
+const std::array<ImageBox, 2>& HorizontalPicture(const WindowModel& w, Ship s);
 std::array<ImageBox, 2>& VerticalPicture(WindowModel& w, Ship s);
+const std::array<ImageBox, 2>& VerticalPicture(const WindowModel& w, Ship s);
 std::array<Label, 2>& StatusLabel(WindowModel& w, Ship s);
 const std::array<Label, 2>& StatusLabel(const WindowModel& w, Ship s);
 
