@@ -23,14 +23,14 @@ field() {
 
 # The line without the timing keys, which differ from run to run.
 shots_only() {
-    sed 's/,"tick_us_mean":[0-9.]*,"tick_us_p99":[0-9.]*//' "$1"
+    sed 's/,"tick_us_mean":[0-9.]*,"tick_us_p99":[0-9.]*,"tick_us_max":[0-9.]*//' "$1"
 }
 
 check_keys() {
     "$arena" --all --games 40 --seed 7 --histogram > "$tmp/out" || fail "arena exited $?"
     [ "$(wc -l < "$tmp/out")" -eq 6 ] || fail "expected 6 JSON lines"
     expected='level name games seed mean median p10 p90 min max voids_per_game'
-    expected="$expected max_turn_ticks fallbacks tick_us_mean tick_us_p99 histogram"
+    expected="$expected max_turn_ticks fallbacks tick_us_mean tick_us_p99 tick_us_max histogram"
     level=0
     while IFS= read -r line; do
         level=$((level + 1))

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,9 @@ constexpr const char* kUsage =
     "  fallbacks         picks the bounded-turn rule replaced, summed\n"
     "  tick_us_mean, tick_us_p99  compute time of one attack-timer tick, in\n"
     "                    microseconds (steady clock; does not touch the shots)\n"
+    "  tick_us_max       the longest attack-timer tick, in microseconds of the\n"
+    "                    thread's CPU time, so that time the machine gives to\n"
+    "                    other programs in the middle of a tick does not count\n"
     "Percentiles are nearest-rank: pP is the smallest value that at least P%\n"
     "of the values do not exceed (the value of rank ceil(P/100 * count) in\n"
     "ascending order); the median is p50 in the same sense.\n"
@@ -170,6 +174,7 @@ struct LevelFigures {
     long long Fallbacks = 0;
     TickHistogram TickNs;           // for the percentile
     long double TickNsTotal = 0;    // for the mean: longer ticks count in full
+    long long TickCpuNsMax = 0;     // the longest, in the thread's CPU time
 };
 
 // ---------------------------------------------------------------- one game
@@ -184,6 +189,13 @@ constexpr long long kStepLimit = 1'000'000;
 // A seed of its own for every level, from the run's seed and the level only.
 std::uint64_t LevelSeed(std::uint64_t seed, int level) {
     return SplitMix64(seed) + static_cast<std::uint64_t>(level);
+}
+
+// The CPU time this thread has used, in nanoseconds.
+long long ThreadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
 // What a front end does with the requests an event left: takes them.
@@ -277,21 +289,25 @@ private:
         int ticks = 0;
         while (g_.Window.tmrAIAttack.Enabled && g_.BattleOn && g_.ComputerTurn) {
             if (ticks == kStepLimit) throw GameError("a computer turn did not end");
+            const long long cpuStart = ThreadCpuNs();
             const auto start = std::chrono::steady_clock::now();
             tmrAIAttack_Timer(g_);
             const auto stop = std::chrono::steady_clock::now();
+            const long long cpuStop = ThreadCpuNs();
             ++ticks;
-            RecordTick(std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count());
+            RecordTick(std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count(),
+                       cpuStop - cpuStart);
             TakeRequests(g_);
         }
         figures_.VoidShots += ticks - 1;
         figures_.MaxTurnTicks = std::max(figures_.MaxTurnTicks, ticks);
     }
 
-    void RecordTick(long long ns) {
+    void RecordTick(long long ns, long long cpuNs) {
         const long long slot = std::clamp<long long>(ns, 0, kTickSlots - 1);
         figures_.TickNs.Add(static_cast<std::size_t>(slot));
         figures_.TickNsTotal += ns;
+        figures_.TickCpuNsMax = std::max(figures_.TickCpuNsMax, cpuNs);
     }
 
     // The battle must have ended with board 1's fleet sunk, one fresh shot
@@ -333,19 +349,20 @@ std::string JsonString(const std::string& s) {
 }
 
 void PrintTableHeader() {
-    std::printf("%-5s %-12s %7s %6s %7s %6s %4s %4s %4s %4s %10s %10s %9s %8s %8s\n", "level",
-                "name", "games", "seed", "mean", "median", "p10", "p90", "min", "max",
-                "voids/game", "turn_ticks", "fallbacks", "tick_us", "p99_us");
+    std::printf("%-5s %-12s %7s %6s %7s %6s %4s %4s %4s %4s %10s %10s %9s %8s %8s %9s\n",
+                "level", "name", "games", "seed", "mean", "median", "p10", "p90", "min", "max",
+                "voids/game", "turn_ticks", "fallbacks", "tick_us", "p99_us", "max_us");
 }
 
 void PrintTableRow(const LevelFigures& f) {
     const ShotHistogram& s = f.Shots;
     std::printf("%-5d %-12s %7lld %6llu %7.2f %6zu %4zu %4zu %4zu %4zu %10.1f %10d %9lld %8.3f "
-                "%8.3f\n",
+                "%8.3f %9.3f\n",
                 f.Level, f.Name.c_str(), f.Games, static_cast<unsigned long long>(f.Seed),
                 s.Mean(), s.Percentile(50), s.Percentile(10), s.Percentile(90), s.Min(), s.Max(),
                 static_cast<double>(f.VoidShots) / static_cast<double>(f.Games), f.MaxTurnTicks,
-                f.Fallbacks, TickMeanUs(f), Micro(static_cast<double>(f.TickNs.Percentile(99))));
+                f.Fallbacks, TickMeanUs(f), Micro(static_cast<double>(f.TickNs.Percentile(99))),
+                Micro(static_cast<double>(f.TickCpuNsMax)));
 }
 
 void PrintJsonLine(const LevelFigures& f, bool histogram) {
@@ -356,12 +373,13 @@ void PrintJsonLine(const LevelFigures& f, bool histogram) {
                   ",\"games\":%lld,\"seed\":%llu,\"mean\":%.3f,\"median\":%zu,\"p10\":%zu,"
                   "\"p90\":%zu,\"min\":%zu,\"max\":%zu,\"voids_per_game\":%.3f,"
                   "\"max_turn_ticks\":%d,\"fallbacks\":%lld,\"tick_us_mean\":%.3f,"
-                  "\"tick_us_p99\":%.3f",
+                  "\"tick_us_p99\":%.3f,\"tick_us_max\":%.3f",
                   f.Games, static_cast<unsigned long long>(f.Seed), s.Mean(), s.Percentile(50),
                   s.Percentile(10), s.Percentile(90), s.Min(), s.Max(),
                   static_cast<double>(f.VoidShots) / static_cast<double>(f.Games),
                   f.MaxTurnTicks, f.Fallbacks, TickMeanUs(f),
-                  Micro(static_cast<double>(f.TickNs.Percentile(99))));
+                  Micro(static_cast<double>(f.TickNs.Percentile(99))),
+                  Micro(static_cast<double>(f.TickCpuNsMax)));
     line += buffer;
     if (histogram) {
         line += ",\"histogram\":[";
