@@ -1,9 +1,13 @@
 // The rule that ends every computer turn. Within one turn, once
 // kVoidShotLimit void shots (shots at cells already fired at) have been made
-// in a row, a pick that falls on a cell already fired at is replaced by a
-// cell not yet fired at: uniformly among those of the highest weight in the
-// grid the level has just built, or among all of them when the level built
-// none. So no turn takes more than kVoidShotLimit + 1 ticks.
+// in a row, the tick repeats the level's own pick on the same state until a
+// pick falls on a cell not yet fired at, making at most kPickLimit picks. A
+// void shot changes nothing a pick reads, so the turn ends on the cell it
+// would have ended on had it kept ticking; only the wait is shorter. Only
+// when every one of those picks falls on a cell already fired at is the pick
+// replaced: uniformly among the cells not yet fired at of the highest weight
+// in the grid the level has just built, or among all of them for a level
+// that builds none. So no turn takes more than kVoidShotLimit + 1 ticks.
 #pragma once
 
 #include "game/game_state.h"
@@ -12,10 +16,11 @@
 namespace vorlane {
 
 inline constexpr int kVoidShotLimit = 100;
+inline constexpr int kPickLimit = 10'000;
 
-// Called by the attack tick between `level`'s pick and the shot step.
-// Returns true when it replaced the pick.
-bool ApplyTurnBound(GameState& g, const Level& level);
+// The attack tick's choice of a cell: `level`'s pick, repeated or replaced
+// as the rule says. Returns true when it replaced the pick.
+bool PickTarget(GameState& g, const Level& level);
 
 // Bookkeeping: a new computer turn begins; a shot was void or not.
 void StartComputerTurn(GameState& g);

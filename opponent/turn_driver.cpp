@@ -55,9 +55,8 @@ void TakeComputerShot(GameState& g) {
     const Level* level = LevelOf(g.AILevel);
     if (!level) return;
     // The level's firing routine: its pick, then the shot step. Late in a
-    // long run of void shots the pick may be replaced first.
-    level->FiringPick(g);
-    ApplyTurnBound(g, *level);
+    // long run of void shots the pick is repeated, or at last replaced.
+    PickTarget(g, *level);
     FireAtTarget(g);
 }
 

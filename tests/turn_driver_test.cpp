@@ -50,15 +50,18 @@ public:
         ASSERT_TRUE(g.Window.tmrAIAttack.Enabled);
     }
     // One attack tick whose draws are the interval and the pick ...
-    void Tick(int pick, int intervalDraw = 0) {
+    void Tick(int pick, int intervalDraw = 0) { TickWithPicks({pick}, intervalDraw); }
+    // ... or, late in a turn, the picks the tick repeats one after another ...
+    void TickWithPicks(const std::vector<int>& picks, int intervalDraw = 0) {
         rnd.PushBelow(intervalDraw, 10);
-        rnd.PushCell(pick);
+        for (int pick : picks) rnd.PushCell(pick);
         tmrAIAttack_Timer(g);
     }
-    // ... and, next, the draw a replacement of the pick would use.
-    void TickWithReplacementDraw(int pick, int draw, int among) {
+    // ... or all the picks a tick may make, every one at `voidCell`, and
+    // then the draw that replaces the pick among `among` cells.
+    void TickWithEveryPickVoid(int voidCell, int draw, int among) {
         rnd.PushBelow(0, 10);
-        rnd.PushCell(pick);
+        for (int k = 0; k < kPickLimit; ++k) rnd.PushCell(voidCell);
         rnd.PushBelow(draw, among);
         tmrAIAttack_Timer(g);
     }
@@ -340,22 +343,26 @@ TEST_F(TurnDriver, ShotStepTreatsTargetModeByLevel) {
 // ---- The bound on a computer turn ------------------------------------------
 
 struct BoundCase {
-    int voidsBefore;
-    bool lastPickFresh;
-    bool replaced;
+    const char* what;
+    int voidsBefore;  // void ticks earlier in the turn
+    int voidPicks;    // picks of this tick at cells fired at, before ...
+    bool thenFresh;   // ... one at a fresh cell
+    bool replaced;    // every pick void: the replacement draw follows
 };
 
-TEST_F(TurnDriver, BoundReplacesOnlyAVoidPickAfterAHundredVoidsInARow) {
-    const BoundCase cases[] = {
-        {99, true, false},   // the hundredth pick finds a fresh cell
-        {99, false, false},  // the hundredth void is an ordinary void
-        {100, true, false},  // a fresh pick is kept as it is
-        {100, false, true},  // the hundred-and-first void is replaced
-    };
+TEST_F(TurnDriver, BoundRepeatsThePickAfterAHundredVoidsInARowAndReplacesItOnlyAtLast) {
     constexpr int kFresh = At(3, 7);  // water on board 1
+    const BoundCase cases[] = {
+        {"the hundredth pick finds a fresh cell", 99, 0, true, false},
+        {"the hundredth void is an ordinary void", 99, 1, false, false},
+        {"a fresh pick after a hundred voids is kept", 100, 0, true, false},
+        {"a void pick after a hundred voids is made again until one is fresh", 100, 4, true,
+         false},
+        {"the last pick the tick may make is fresh", 100, kPickLimit - 1, true, false},
+        {"only when every pick is void is it replaced", 100, kPickLimit, false, true},
+    };
     for (const BoundCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.voidsBefore) + " voids, then a " +
-                     (c.lastPickFresh ? "fresh" : "void") + " pick");
+        SCOPED_TRACE(c.what);
         TurnGame d;
         d.PrepareFiredCells();
         d.HandOver();
@@ -364,31 +371,36 @@ TEST_F(TurnDriver, BoundReplacesOnlyAVoidPickAfterAHundredVoidsInARow) {
         const std::vector<int> unfired = d.UnfiredCells();
         const std::string logBefore = d.g.Window.txtMoved2;
 
-        const int pick = c.lastPickFresh ? kFresh : kMissCell;
-        if (c.replaced) {
-            d.TickWithReplacementDraw(pick, 10, static_cast<int>(unfired.size()));
-        } else {
-            d.Tick(pick);
-        }
-        EXPECT_TRUE(d.rnd.Drained());
+        d.rnd.PushBelow(0, 10);  // the timer's next interval
+        for (int k = 0; k < c.voidPicks; ++k) d.rnd.PushCell(kVoidCells[k % 3]);
+        if (c.thenFresh) d.rnd.PushCell(kFresh);
+        if (c.replaced) d.rnd.PushBelow(10, static_cast<int>(unfired.size()));
+        tmrAIAttack_Timer(d.g);
+
+        EXPECT_TRUE(d.rnd.Drained()) << "the tick made other draws than scripted";
         EXPECT_EQ(d.g.TurnBoundReplacements, c.replaced ? 1 : 0);
-        const bool turnEnds = c.lastPickFresh || c.replaced;
+        const bool turnEnds = c.thenFresh || c.replaced;
         EXPECT_EQ(d.g.ComputerTurn, !turnEnds);
         EXPECT_EQ(d.g.Player1Turn, turnEnds);
         EXPECT_EQ(d.g.Window.tmrAIAttack.Enabled, !turnEnds);
-        if (c.replaced) {
-            const int cell = d.g.AnchorIndex;
-            EXPECT_NE(cell, pick);
+        const int cell = d.g.AnchorIndex;
+        if (c.thenFresh) {
+            EXPECT_EQ(cell, kFresh);
+        } else if (c.replaced) {
             EXPECT_TRUE(std::find(unfired.begin(), unfired.end(), cell) != unfired.end())
                 << "replaced by cell " << cell << ", which was fired at before";
+        } else {
+            EXPECT_EQ(cell, kVoidCells[0]);
+        }
+        EXPECT_EQ(d.g.TargetIndex, cell);
+        EXPECT_EQ(d.g.Window.frmTarget.AimCell, cell);
+        if (turnEnds) {
             EXPECT_TRUE(d.FiredAt(cell));
-            EXPECT_EQ(d.g.TargetIndex, cell);
-            EXPECT_EQ(d.g.Window.frmTarget.AimCell, cell);
             EXPECT_EQ(d.g.Window.txtMoved2, logBefore + ": 'P2' :: " +
                                                 d.g.CellName(RowOf(cell), ColumnOf(cell)) +
                                                 " :: :\r\n");
         } else {
-            EXPECT_EQ(d.g.AnchorIndex, pick);
+            EXPECT_EQ(d.g.Window.txtMoved2, logBefore);
         }
     }
 }
@@ -406,7 +418,7 @@ TEST_F(TurnDriver, BoundReplacementIsDrawnAmongAllUnfiredCells) {
         d.HandOver();
         d.VoidTicks(kVoidShotLimit);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        d.TickWithReplacementDraw(kMissCell, draw, n);
+        d.TickWithEveryPickVoid(kMissCell, draw, n);
         ASSERT_EQ(d.g.TurnBoundReplacements, 1) << "draw " << draw;
         reached.insert(d.g.AnchorIndex);
     }
@@ -427,7 +439,7 @@ TEST_F(TurnDriver, BoundCountStartsAfreshWithEveryTurn) {
         HandOver();
         VoidTicks(kVoidShotLimit);
         ASSERT_FALSE(HasFatalFailure());
-        TickWithReplacementDraw(kMissCell, 0, static_cast<int>(UnfiredCells().size()));
+        TickWithEveryPickVoid(kMissCell, 0, static_cast<int>(UnfiredCells().size()));
         EXPECT_EQ(g.TurnBoundReplacements, turn);
         EXPECT_TRUE(g.Player1Turn);
         // ... and so does the one after a turn the bound has ended.
@@ -460,17 +472,33 @@ public:
 };
 
 TEST_F(TurnDriver, BoundStillEndsTheTurnWithOneFreshCellLeft) {
-    for (int voidsBefore : {0, 57, 99, kVoidShotLimit}) {
-        SCOPED_TRACE(std::to_string(voidsBefore) + " voids first");
+    constexpr int kLast = LastFreshCellGame::kLastCell;
+    const struct {
+        int voidsBefore;
+        std::vector<int> picks;  // the tick's picks; empty: every pick void
+    } cases[] = {
+        {0, {kLast}},
+        {57, {kLast}},
+        {99, {kLast}},
+        {kVoidShotLimit, {kMissCell, kCarrierCell, kLast}},  // the pick is made again
+        {kVoidShotLimit, {}},                                // and at last replaced
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.voidsBefore) + " voids first, " +
+                     (c.picks.empty() ? "every pick void" : "picks scripted"));
         LastFreshCellGame d;
         d.SetUpBoard();
-        d.VoidTicks(voidsBefore);
+        d.VoidTicks(c.voidsBefore);
         ASSERT_FALSE(HasFatalFailure());
-        // After the bound even a void pick reaches the last cell.
-        d.Tick(voidsBefore == kVoidShotLimit ? kMissCell : LastFreshCellGame::kLastCell);
-        EXPECT_EQ(d.g.TurnBoundReplacements, voidsBefore == kVoidShotLimit ? 1 : 0);
-        EXPECT_EQ(d.g.AnchorIndex, LastFreshCellGame::kLastCell);
-        EXPECT_EQ(d.g.Board1(RowOf(LastFreshCellGame::kLastCell), ColumnOf(LastFreshCellGame::kLastCell)), code::DeadBoard1);
+        if (c.picks.empty()) {
+            d.TickWithEveryPickVoid(kMissCell, 0, 1);
+        } else {
+            d.TickWithPicks(c.picks);
+        }
+        EXPECT_TRUE(d.rnd.Drained());
+        EXPECT_EQ(d.g.TurnBoundReplacements, c.picks.empty() ? 1 : 0);
+        EXPECT_EQ(d.g.AnchorIndex, kLast);
+        EXPECT_EQ(d.g.Board1(RowOf(kLast), ColumnOf(kLast)), code::DeadBoard1);
         EXPECT_TRUE(d.g.Player1Turn);
         EXPECT_FALSE(d.g.ComputerTurn);
         EXPECT_FALSE(d.g.Window.tmrAIAttack.Enabled);

@@ -27,7 +27,7 @@ FleetPlan LeftAlignedFleet() {
              {80, Heading::Right}}};
 }
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver(std::uint64_t seed) : rnd(seed) {
     Form_Load(g);
     // Very Easy by default, so the computer's shot is one scripted draw.
     optAI1_Click(g);

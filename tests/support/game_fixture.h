@@ -50,7 +50,9 @@ FleetPlan LeftAlignedFleet();
 // event entry points. Tests that need several fresh games make several.
 class GameDriver {
 public:
-    GameDriver();
+    GameDriver() : GameDriver(7) {}
+    // `seed` fixes the draws no test has queued.
+    explicit GameDriver(std::uint64_t seed);
 
     // Mouse releases on a board cell.
     void Click1(int index) { imgWater_MouseUp(g, index); }
@@ -83,7 +85,7 @@ public:
     std::vector<int> CellsWithCode(const IntBoard& board, int code) const;
     std::vector<std::string> LogLines() const;
 
-    ScriptedRandom rnd{7};
+    ScriptedRandom rnd;
     GameState g{rnd};
 };
 
