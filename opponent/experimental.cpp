@@ -26,11 +26,11 @@ struct ProfileStep {
 };
 
 template <std::size_t N>
-void ApplyProfile(GameState& g, int row, int column, Direction d,
+void ApplyProfile(GameState& g, const PlacementTest& test, int row, int column, Direction d,
                   const std::array<ProfileStep, N>& profile) {
     const bool fits = d == Direction::AlongRow
-                          ? FitsAlongRow(g, static_cast<int>(N), row, column, kPlaceLimit)
-                          : FitsAlongColumn(g, static_cast<int>(N), row, column, kPlaceLimit);
+                          ? test.FitsAlongRow(static_cast<int>(N), row, column, kPlaceLimit)
+                          : test.FitsAlongColumn(static_cast<int>(N), row, column, kPlaceLimit);
     if (!fits) return;
     for (std::size_t k = 0; k < N; ++k) {
         const int r = d == Direction::AlongColumn ? row + static_cast<int>(k) : row;
@@ -44,9 +44,10 @@ void ApplyProfile(GameState& g, int row, int column, Direction d,
 }
 
 template <std::size_t N>
-void ApplyBothWays(GameState& g, int row, int column, const std::array<ProfileStep, N>& profile) {
-    ApplyProfile(g, row, column, Direction::AlongRow, profile);
-    ApplyProfile(g, row, column, Direction::AlongColumn, profile);
+void ApplyBothWays(GameState& g, const PlacementTest& test, int row, int column,
+                   const std::array<ProfileStep, N>& profile) {
+    ApplyProfile(g, test, row, column, Direction::AlongRow, profile);
+    ApplyProfile(g, test, row, column, Direction::AlongColumn, profile);
 }
 
 constexpr std::array<ProfileStep, 5> kCarrierProfile{
@@ -61,17 +62,19 @@ void HuntSweep(GameState& g) {
     const auto sunk = [&](Ship s) { return SunkFlag(g, s, kHuman); };
     const bool patrolSunk = sunk(Ship::PatrolBoat);
     const bool aThreeSunk = sunk(Ship::Submarine) || sunk(Ship::Destroyer);
+    // Which ships the sweep looks for; the same at every position.
+    const bool carrier = patrolSunk && sunk(Ship::Vorlane) && aThreeSunk && !sunk(Ship::Carrier);
+    const bool vorlane = patrolSunk && aThreeSunk && !sunk(Ship::Vorlane);
+    const bool submarine = patrolSunk && !sunk(Ship::Submarine);
+    const bool destroyer = patrolSunk && !sunk(Ship::Destroyer);
+    const PlacementTest test(g);
     for (int row = kSweepFirst; row <= kSweepLast; ++row) {
         for (int column = kSweepFirst; column <= kSweepLast; ++column) {
-            if (patrolSunk && sunk(Ship::Vorlane) && aThreeSunk && !sunk(Ship::Carrier)) {
-                ApplyBothWays(g, row, column, kCarrierProfile);
-            }
-            if (patrolSunk && aThreeSunk && !sunk(Ship::Vorlane)) {
-                ApplyBothWays(g, row, column, kVorlaneProfile);
-            }
-            if (patrolSunk && !sunk(Ship::Submarine)) ApplyBothWays(g, row, column, kThreeCellProfile);
-            if (patrolSunk && !sunk(Ship::Destroyer)) ApplyBothWays(g, row, column, kThreeCellProfile);
-            if (!patrolSunk) ApplyBothWays(g, row, column, kPatrolBoatProfile);
+            if (carrier) ApplyBothWays(g, test, row, column, kCarrierProfile);
+            if (vorlane) ApplyBothWays(g, test, row, column, kVorlaneProfile);
+            if (submarine) ApplyBothWays(g, test, row, column, kThreeCellProfile);
+            if (destroyer) ApplyBothWays(g, test, row, column, kThreeCellProfile);
+            if (!patrolSunk) ApplyBothWays(g, test, row, column, kPatrolBoatProfile);
             if (!BlocksPlacement(g.Board1(row, column))) g.Weights.Add(row, column, -5);
         }
     }

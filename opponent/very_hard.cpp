@@ -1,5 +1,7 @@
 #include "opponent/very_hard.h"
 
+#include <array>
+
 #include "opponent/weighted_search.h"
 
 namespace vorlane {
@@ -10,15 +12,22 @@ constexpr int kLastRowOrColumn = 9;  // placements may not run past the board
 // Adds, to every cell, the number of places along rows and columns where a
 // ship still afloat could lie over it.
 void CountPlacements(GameState& g) {
+    // The lengths of the ships still afloat, in fleet order.
+    std::array<int, kShipCount> lengths{};
+    int afloat = 0;
+    for (const ShipInfo& ship : Fleet) {
+        if (!SunkFlag(g, ship.ship, kHuman)) lengths[afloat++] = ship.Length;
+    }
+    const PlacementTest test(g);
     for (int row = 0; row <= 9; ++row) {
         for (int column = 0; column <= 9; ++column) {
-            for (const ShipInfo& ship : Fleet) {
-                if (SunkFlag(g, ship.ship, kHuman)) continue;
-                if (FitsAlongRow(g, ship.Length, row, column, kLastRowOrColumn)) {
-                    for (int k = 0; k < ship.Length; ++k) g.Weights.Add(row, column + k, 1);
+            for (int s = 0; s < afloat; ++s) {
+                const int length = lengths[s];
+                if (test.FitsAlongRow(length, row, column, kLastRowOrColumn)) {
+                    for (int k = 0; k < length; ++k) g.Weights.Add(row, column + k, 1);
                 }
-                if (FitsAlongColumn(g, ship.Length, row, column, kLastRowOrColumn)) {
-                    for (int k = 0; k < ship.Length; ++k) g.Weights.Add(row + k, column, 1);
+                if (test.FitsAlongColumn(length, row, column, kLastRowOrColumn)) {
+                    for (int k = 0; k < length; ++k) g.Weights.Add(row + k, column, 1);
                 }
             }
         }

@@ -63,20 +63,14 @@ void ScoreAroundHits(GameState& g) {
     }
 }
 
-bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi) {
-    if (column + length - 1 > hi) return false;
-    for (int k = 0; k < length; ++k) {
-        if (BlocksPlacement(g.Board1(row, column + k))) return false;
+PlacementTest::PlacementTest(const GameState& g) {
+    for (int row = 0; row < kBoardSide; ++row) {
+        for (int column = 0; column < kBoardSide; ++column) {
+            if (!BlocksPlacement(g.Board1(row, column))) continue;
+            rows_[row] |= 1u << (column + kShift);
+            columns_[column] |= 1u << (row + kShift);
+        }
     }
-    return true;
-}
-
-bool FitsAlongColumn(const GameState& g, int length, int row, int column, int hi) {
-    if (row + length - 1 > hi) return false;
-    for (int k = 0; k < length; ++k) {
-        if (BlocksPlacement(g.Board1(row + k, column))) return false;
-    }
-    return true;
 }
 
 bool LiveHitOnBoard1(const GameState& g) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "game/fleet.h"
+#include "game/board.h"
 
 namespace vorlane {
 
@@ -70,12 +70,38 @@ constexpr bool BlocksPlacement(int c) {
     return c == code::Miss || c == code::DeadBoard1 || c == code::DeadBoard2;
 }
 
-// Whether a ship of `length` could lie from (row, column) rightward along
-// the row or upward along the column: its last row or column is not beyond
-// `hi`, and it covers no miss and no cell of a sunk ship (hits and cells
-// beyond the board do not stop it).
-bool FitsAlongRow(const GameState& g, int length, int row, int column, int hi);
-bool FitsAlongColumn(const GameState& g, int length, int row, int column, int hi);
+// The placement test: whether a ship of `length` could lie from (row,
+// column) rightward along the row or upward along the column: its last row
+// or column is not beyond `hi`, and it covers no miss and no cell of a sunk
+// ship (hits and cells beyond the board do not stop it). Board 1 is read
+// once, when the test is made, for a whole sweep of places.
+class PlacementTest {
+public:
+    explicit PlacementTest(const GameState& g);
+
+    bool FitsAlongRow(int length, int row, int column, int hi) const {
+        return column + length - 1 <= hi && (Line(rows_, row) & Span(length, column)) == 0;
+    }
+    bool FitsAlongColumn(int length, int row, int column, int hi) const {
+        return row + length - 1 <= hi && (Line(columns_, column) & Span(length, row)) == 0;
+    }
+
+private:
+    // Bit k + kShift of a line stands for its cell k; a place may start up
+    // to kShift cells before the board.
+    static constexpr int kShift = 8;
+    using Lines = std::array<std::uint32_t, kBoardSide>;
+
+    static std::uint32_t Line(const Lines& lines, int k) {
+        return k >= 0 && k < kBoardSide ? lines[k] : 0;  // beyond the board: water
+    }
+    static std::uint32_t Span(int length, int first) {
+        return ((1u << length) - 1) << (first + kShift);
+    }
+
+    Lines rows_{};     // per row, its cells that stop a ship
+    Lines columns_{};  // per column, the same
+};
 
 // Whether board 1 holds a hit on a ship still afloat (code 6).
 bool LiveHitOnBoard1(const GameState& g);

@@ -1,6 +1,6 @@
 #include "opponent/weighted_search.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/game_state.h"
@@ -9,34 +9,35 @@ namespace vorlane {
 
 std::optional<int> SearchWeights(const WeightGrid& grid, RandomSource& random, int top,
                                  int bottom, int probes) {
-    // The board cells whose weight lies in the searched range, heaviest first.
-    struct Cell {
-        int weight;
-        int index;
-    };
-    std::array<Cell, kCells> cells;
-    int count = 0;
-    for (int i = 0; i < kCells; ++i) {
-        const int weight = grid(RowOf(i), ColumnOf(i));
-        if (weight <= top && weight >= bottom) cells[count++] = {weight, i};
-    }
-    std::sort(cells.begin(), cells.begin() + count, [](const Cell& a, const Cell& b) {
-        return a.weight != b.weight ? a.weight > b.weight : a.index < b.index;
-    });
+    std::array<int, kCells> weights;
+    for (int i = 0; i < kCells; ++i) weights[i] = grid(RowOf(i), ColumnOf(i));
 
     // Each weight present, from the top: `probes` uniform draws meet one of
-    // its m cells at least once with probability 1 - (1 - m/100)^probes.
-    for (int first = 0; first < count;) {
-        int end = first;
-        while (end < count && cells[end].weight == cells[first].weight) ++end;
-        const int m = end - first;
+    // its m cells at least once with probability 1 - (1 - m/100)^probes;
+    // then each of them, in the order of their indices, is equally likely.
+    // Almost always the first weight tried is found, so the weights are
+    // taken one at a time rather than sorted.
+    int above = top + 1;  // every weight from here up has been tried
+    for (;;) {
+        int weight = bottom - 1, m = 0;
+        for (const int w : weights) {
+            if (w >= above || w < bottom || w < weight) continue;
+            if (w > weight) {
+                weight = w;
+                m = 0;
+            }
+            ++m;
+        }
+        if (m == 0) return std::nullopt;
         const double found = 1.0 - std::pow(1.0 - m / static_cast<double>(kCells), probes);
         if (static_cast<double>(random.Rnd()) < found) {
-            return cells[first + RandomBelow(random, m)].index;
+            int k = RandomBelow(random, m);
+            for (int i = 0; i < kCells; ++i) {
+                if (weights[i] == weight && k-- == 0) return i;
+            }
         }
-        first = end;
+        above = weight;
     }
-    return std::nullopt;
 }
 
 bool SearchWeightedTarget(GameState& g, int Top, int Bottom, int Probes) {

@@ -77,8 +77,9 @@ TEST_F(WeightGridTest, PlacementTestHonoursTheUpperBoundAndWhatBlocksAShip) {
         {"from beyond the board (no lower bound)", true, 2, -1, -1, 10, true},
     };
     for (const auto& c : cases) {
-        const bool fits = c.alongRow ? FitsAlongRow(g, c.length, c.row, c.column, c.hi)
-                                     : FitsAlongColumn(g, c.length, c.row, c.column, c.hi);
+        const PlacementTest test(g);
+        const bool fits = c.alongRow ? test.FitsAlongRow(c.length, c.row, c.column, c.hi)
+                                     : test.FitsAlongColumn(c.length, c.row, c.column, c.hi);
         EXPECT_EQ(fits, c.fits) << c.what;
     }
 }
