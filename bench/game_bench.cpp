@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "opponent/levels.h"
+#include "opponent/turn_bound.h"
 #include "opponent/weighted_search.h"
 #include "reference/literal_search.h"
 #include "autoplay/autoplay.h"
@@ -94,6 +95,31 @@ void BM_LevelPick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelPick)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// The longest tick the turn bound allows: all its picks, one after another
+// on the same state, on a board from the middle of a game (30 cells of
+// board 1 fired at).
+void BM_PicksAtTheBound(benchmark::State& state) {
+    StartedGame game(13);
+    GameState& g = game.g;
+    const int level = static_cast<int>(state.range(0));
+    SelectDifficulty(g, level);
+    AutoPlayer player(g, 17);
+    const auto firedAt = [&g] {
+        int n = 0;
+        for (int i = 0; i < kCells; ++i) n += IsFiredAt(g.Board1(RowOf(i), ColumnOf(i))) ? 1 : 0;
+        return n;
+    };
+    while (firedAt() < 30 && !player.PlayGame({}, 1)) {
+    }
+    if (!g.BattleOn) state.SkipWithError("the game ended before the middle");
+    const CellPick pick = LevelOf(level)->FiringPick;
+    for (auto _ : state) {
+        for (int k = 0; k < kPickLimit; ++k) pick(g);
+        benchmark::DoNotOptimize(g.TargetIndex);
+    }
+}
+BENCHMARK(BM_PicksAtTheBound)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
