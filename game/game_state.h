@@ -69,8 +69,8 @@ struct GameState {
     // The computer opponent.
     bool TargetMode = false;
     WeightGrid Weights;
-    int VoidShotsInRow = 0;             // in the current computer turn
-    long long TurnBoundReplacements = 0;
+    int VoidShotsInRow = 0;               // in the current computer turn
+    long long TurnBoundReplacements = 0;  // picks the turn bound replaced, in this run
 };
 
 // Per-ship access to the per-side fleet fields.

@@ -8,6 +8,7 @@
 namespace vorlane {
 
 void tmrAIAttack_Timer(GameState& g);
+// The level's firing routine: its pick (opponent/turn_bound.h) and the shot step.
 void TakeComputerShot(GameState& g);
 // Fires at TargetIndex; how it treats TargetMode depends on the level.
 void FireAtTarget(GameState& g);
