@@ -43,17 +43,23 @@ void tmrBlinker_Timer(GameState& g) {
     }
 }
 
-void tmrMoves_Timer(GameState& g) {
-    g.MovesMade = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-        const IntBoard& board = BoardOf(g, side);
-        for (int r = 0; r < kBoardSide; ++r) {
-            for (int c = 0; c < kBoardSide; ++c) {
-                const i16 v = board(r, c);
-                if (v != code::Water && !IsShipCode(v)) ++g.MovesMade[side];
-            }
+i16 CellsFiredAt(const IntBoard& board) {
+    i16 count = 0;
+    for (int r = 0; r < kBoardSide; ++r) {
+        for (int c = 0; c < kBoardSide; ++c) {
+            const i16 v = board(r, c);
+            if (v != code::Water && !IsShipCode(v)) ++count;
         }
-        g.Window.lblMoves[side].Caption = "Moves Made: " + std::to_string(g.MovesMade[side]);
+    }
+    return count;
+}
+
+std::string MovesCaption(int count) { return "Moves Made: " + std::to_string(count); }
+
+void tmrMoves_Timer(GameState& g) {
+    for (int side = 0; side < 2; ++side) {
+        g.MovesMade[side] = CellsFiredAt(BoardOf(g, side));
+        g.Window.lblMoves[side].Caption = MovesCaption(g.MovesMade[side]);
     }
 }
 

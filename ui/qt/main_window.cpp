@@ -1,5 +1,7 @@
 #include "ui/qt/main_window.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,10 +141,12 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     BuildControls();
     reticle_ = new ReticleWindow(this);
 
+    clock_.start();
     for (int i = 0; i < kTimerCount; ++i) {
         auto* timer = new QTimer(this);
         timer->setObjectName(kTimerNames[i]);
         timer->setTimerType(Qt::PreciseTimer);
+        timer->setSingleShot(true);
         connect(timer, &QTimer::timeout, this, [this, i] { Tick(static_cast<TimerId>(i)); });
         timers_[i] = timer;
     }
@@ -314,7 +318,12 @@ void MainWindow::BuildDifficultyPanel() {
 }
 
 void MainWindow::Tick(TimerId id) {
+    if (quitting_) return;
+    ticked_ = id;
     Run([id](GameState& g) { TickTimer(g, id); });
+    // A tick dropped while an earlier event is still open: the timer counts
+    // on from now, as if it had ticked.
+    if (ticked_) SyncTimers(std::exchange(ticked_, std::nullopt));
 }
 
 void MainWindow::Run(const std::function<void(GameState&)>& event) {
@@ -330,7 +339,7 @@ void MainWindow::Run(const std::function<void(GameState&)>& event) {
 
 void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.Window.Sounds);
-    SyncTimers();
+    SyncTimers(std::exchange(ticked_, std::nullopt));
     Render();
     cellTexts_.Update(g_, cells_);
     boardKeys_->Follow(BoardInPlay(g_));
@@ -347,19 +356,31 @@ void MainWindow::AfterEvent() {
     if (g_.Window.QuitRequested) Quit();
 }
 
-// Enabling a timer or changing its interval starts its countdown afresh;
-// a timer that keeps its state keeps counting.
-void MainWindow::SyncTimers() {
-    for (int i = 0; i < kTimerCount; ++i) {
-        const Timer& t = TimerOf(g_.Window, static_cast<TimerId>(i));
-        Timer& known = knownTimers_[i];
-        if (t.Enabled && (!known.Enabled || t.Interval != known.Interval)) {
-            timers_[i]->start(std::max(1, t.Interval));
-        } else if (!t.Enabled && timers_[i]->isActive()) {
-            timers_[i]->stop();
-        }
-        known = t;
+// The schedule keeps each timer's rhythm; the window only wakes for ticks
+// that can change something, and again as soon as one can.
+void MainWindow::SyncTimers(std::optional<TimerId> ticked) {
+    const long long now = clock_.elapsed();
+    if (ticked) {
+        schedule_.Ticked(g_.Window, *ticked, now);
+    } else {
+        schedule_.Follow(g_.Window, now);
     }
+    for (int i = 0; i < kTimerCount; ++i) {
+        const std::optional<long long> wake = schedule_.NextWake(g_, static_cast<TimerId>(i), now);
+        QTimer* timer = timers_[i];
+        if (!wake) {
+            timer->stop();
+        } else if (!timer->isActive() || armedFor_[i] != wake) {
+            timer->start(static_cast<int>(*wake - now));
+        }
+        armedFor_[i] = wake;
+    }
+}
+
+std::optional<long long> MainWindow::NextWake(TimerId id) const {
+    const int i = static_cast<int>(id);
+    if (!timers_[i]->isActive()) return std::nullopt;
+    return armedFor_[i];
 }
 
 void MainWindow::SyncPointer() {

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "game/events.h"
@@ -55,6 +57,10 @@ public:
 
     // One tick of a timer: what its QTimer runs.
     void Tick(TimerId id);
+    // When the window wakes next for a timer, in ms on its own clock;
+    // nothing while it sleeps for it (for tests).
+    std::optional<long long> NextWake(TimerId id) const;
+    long long Now() const { return clock_.elapsed(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,7 +83,7 @@ private:
     void RenderPictures();
     void RenderDifficultyPanel();
     void RenderReticle();
-    void SyncTimers();
+    void SyncTimers(std::optional<TimerId> ticked);
     void SyncPointer();
     void ShowMessageBoxes();
     void Quit();
@@ -107,8 +113,13 @@ private:
     std::string shownLog_;
     ReticleWindow* reticle_ = nullptr;
 
+    // Each QTimer is armed, once, for its timer's next tick that can
+    // change something, and stopped while there is none.
     std::array<QTimer*, kTimerCount> timers_{};
-    std::array<Timer, kTimerCount> knownTimers_{};
+    std::array<std::optional<long long>, kTimerCount> armedFor_{};
+    TimerSchedule schedule_;
+    QElapsedTimer clock_;
+    std::optional<TimerId> ticked_;
 
     bool rendered_ = false;
     bool inEvent_ = false;

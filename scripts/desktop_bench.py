@@ -1,0 +1,372 @@
+#!/usr/bin/python3
+"""What the desktop game costs next to the least a Qt window costs.
+
+Builds the game and the floor (bench/floor_window.cpp: a Qt Widgets window of
+the game's size that paints the same 1024 x 768 background and does nothing
+else), starts both on a private Xvfb server and measures them side by side,
+once with no sound server and once with a PulseAudio null sink:
+
+- first frame: from the start of the process to the first time the server
+  draws the main window's contents (the window's map and then damage over at
+  least half of it, seen through the X DAMAGE extension: an event, not a
+  poll), median of --runs starts of each, the two programs taking turns;
+- resident memory (VmRSS) 2 s after start, median over the same starts;
+- CPU time and wake-ups per second over --seconds in three states of the
+  game: placing the fleet (just started), the human's turn in the battle
+  (fleet placed, one shot exchanged) and after the human's win (a sweep of
+  the computer's board at "Very Easy"; a game the computer wins is started
+  again). The floor has one state, idle, measured the same way.
+
+CPU time is the sum over the process's threads of the time they ran
+(/proc/PID/task/TID/schedstat, in nanoseconds). Wake-ups are the sum over the
+threads of their voluntary context switches (/proc/PID/task/TID/status): a
+thread switches out voluntarily each time it blocks (poll, futex, sleep),
+so every wake-up of a thread follows exactly one of them. Preemptions
+(nonvoluntary switches) are not wake-ups and are left out. The threads are
+read once a second, so a thread born and gone between two readings is not
+seen; in the three states no thread comes or goes.
+
+Run on demand, not as a test: scripts/desktop_bench.py [--runs 7] [--seconds 30]
+Needs root or sudo once for its Debian packages; builds into build/ (or
+$BUILD_DIR).
+"""
+
+import argparse
+import contextlib
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.abspath(os.environ.get("BUILD_DIR", os.path.join(ROOT, "build")))
+GAME = os.path.join(BUILD, "vorlane")
+FLOOR = os.path.join(BUILD, "vorlane_floor_window")
+BACKGROUND = os.path.join(ROOT, "ui", "qt", "resources", "background.jpg")
+PACKAGES = ["cmake", "g++", "ninja-build", "pkg-config", "qt6-base-dev", "libsdl2-mixer-dev",
+            "fonts-liberation", "xvfb", "xauth", "xdotool", "python3-xlib", "pulseaudio",
+            "pulseaudio-utils"]
+
+# The game's client area lies under its menu bar; cells are 25 px, 24 px apart.
+CLIENT_HEIGHT = 673
+BOARD1, BOARD2 = (64, 80), (360, 408)
+VERY_EASY = (100, 404)  # the caption of the first level button
+# A point of each board's background frame, outside its cells: the loser's
+# board turns dark when a game ends.
+BOARD1_FRAME, BOARD2_FRAME = (58, 74), (355, 500)
+FLEET = [(11, 12), (27, 37), (52, 53), (65, 75), (88, 89)]
+
+
+def build():
+    subprocess.run([os.path.join(ROOT, "scripts", "apt-install.sh")] + PACKAGES, check=True)
+    subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", BUILD, "--parallel", "--target", "vorlane",
+                    "vorlane_floor_window"], check=True)
+
+
+# ------------------------------------------------------------ sound setups
+
+@contextlib.contextmanager
+def sound_setup(kind):
+    """The environment for one sound setup: 'none' (no server is reachable,
+    none is spawned) or 'null-sink' (a private PulseAudio with a null sink)."""
+    runtime = tempfile.mkdtemp(prefix="vorlane-bench-")
+    conf = os.path.join(runtime, "client.conf")
+    with open(conf, "w") as f:
+        f.write("autospawn = no\n")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, PULSE_RUNTIME_PATH=os.path.join(runtime, "pulse"),
+               PULSE_CLIENTCONFIG=conf, PULSE_SERVER="unix:" + os.path.join(runtime, "native"))
+    env.pop("SDL_AUDIODRIVER", None)
+    server = None
+    try:
+        if kind == "null-sink":
+            server = subprocess.Popen(
+                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                 "-L", "module-null-sink sink_name=bench",
+                 "-L", "module-native-protocol-unix auth-anonymous=1 socket="
+                 + os.path.join(runtime, "native")],
+                env=dict(env, HOME=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0:
+                    break
+                time.sleep(0.05)
+            else:
+                raise RuntimeError("PulseAudio did not start")
+        yield env
+    finally:
+        if server is not None:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def audio_streams(env):
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env,
+                         capture_output=True, text=True).stdout
+    return len([line for line in out.splitlines() if line.strip()])
+
+
+# ------------------------------------------------------------ the X server
+
+class Screen:
+    """The X server seen through events: top-level windows mapped, and the
+    damage (drawing) on the screen."""
+
+    def __init__(self):
+        from Xlib import X, display
+        from Xlib.ext import damage
+        self.X = X
+        self.d = display.Display()
+        self.d.damage_query_version()
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.root.damage_create(damage.DamageReportRawRectangles)
+        self.damage_event = self.d.query_extension("DAMAGE").first_event
+        self.d.sync()
+        self.drain()
+
+    def drain(self):
+        while self.d.pending_events():
+            self.d.next_event()
+
+    def first_frame(self, proc, started, timeout=30.0):
+        """Seconds from `started` until a top-level window of at least
+        300 x 300 is mapped and then drawn over half its area; and the
+        window's geometry (x, y, width, height)."""
+        window = None
+        drawn = 0
+        deadline = started + timeout
+        while time.monotonic() < deadline and proc.poll() is None:
+            select.select([self.d.fileno()], [], [], 0.05)
+            while self.d.pending_events():
+                e = self.d.next_event()
+                now = time.monotonic()
+                if e.type == self.X.MapNotify and not e.override and window is None:
+                    g = e.window.get_geometry()
+                    if g.width >= 300 and g.height >= 300:
+                        window = (g.x, g.y, g.width, g.height)
+                elif e.type == self.damage_event and window is not None:
+                    x, y, w, h = window
+                    a = e.area
+                    ix = max(0, min(x + w, a.x + a.width) - max(x, a.x))
+                    iy = max(0, min(y + h, a.y + a.height) - max(y, a.y))
+                    drawn += ix * iy
+                    if drawn * 2 >= w * h:
+                        return now - started, window
+        raise RuntimeError("no window was drawn")
+
+    def pixel(self, x, y):
+        data = self.root.get_image(x, y, 1, 1, self.X.ZPixmap, 0xFFFFFFFF).data
+        return tuple(data[:3])
+
+
+# ------------------------------------------------------------ a process
+
+def start(program, env, screen):
+    screen.drain()
+    started = time.monotonic()
+    proc = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seconds, window = screen.first_frame(proc, started)
+    return proc, started, seconds, window
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+
+def thread_counters(pid):
+    """Per thread: (nanoseconds run, voluntary context switches)."""
+    counters = {}
+    base = f"/proc/{pid}/task"
+    for tid in os.listdir(base):
+        try:
+            with open(f"{base}/{tid}/schedstat") as f:
+                ran = int(f.read().split()[0])
+            with open(f"{base}/{tid}/status") as f:
+                switches = next(int(line.split()[1]) for line in f
+                                if line.startswith("voluntary_ctxt_switches:"))
+        except (OSError, StopIteration):
+            continue
+        counters[tid] = (ran, switches)
+    return counters
+
+
+def idle_cost(pid, seconds):
+    """Share of one core (%) and wake-ups per second over `seconds`."""
+    first = thread_counters(pid)
+    last = dict(first)
+    began = time.monotonic()
+    while time.monotonic() - began < seconds:
+        time.sleep(min(1.0, seconds - (time.monotonic() - began)))
+        last.update(thread_counters(pid))
+    elapsed = time.monotonic() - began
+    ran = sum(last[t][0] - first.get(t, (0, 0))[0] for t in last)
+    woke = sum(last[t][1] - first.get(t, (0, 0))[1] for t in last)
+    return 100.0 * ran / (elapsed * 1e9), woke / elapsed
+
+
+# ------------------------------------------------------------ playing the game
+
+class Game:
+    def __init__(self, screen, window):
+        self.screen = screen
+        x, y, w, h = window
+        self.left, self.top = x, y + h - CLIENT_HEIGHT
+
+    def click(self, x, y, pause=0.08):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(self.left + x), str(self.top + y),
+                        "click", "1"], check=True)
+        time.sleep(pause)
+
+    def cell(self, board, index, pause=0.08):
+        bx, by = board
+        self.click(bx + 24 * (index % 10) + 12, by + 24 * (index // 10) + 12, pause)
+
+    def frame(self, point):
+        return self.screen.pixel(self.left + point[0], self.top + point[1])
+
+    def place_fleet(self):
+        for anchor, direction in FLEET:
+            self.cell(BOARD1, anchor)
+            self.cell(BOARD1, direction)
+        time.sleep(2.0)  # the computer places its fleet, the battle opens
+
+    def sweep_to_the_end(self):
+        """Fires at every cell of the computer's board until the game ends;
+        True when the human won."""
+        lit = self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
+        for _ in range(3):
+            for index in range(100):
+                self.cell(BOARD2, index)
+                if index % 10 == 9 and (self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)) != lit:
+                    break
+            time.sleep(0.5)
+            now = self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
+            if now != lit:
+                return now[1] != lit[1] and now[0] == lit[0]
+        return False
+
+
+def vorlane_in_state(state, env, screen):
+    """A running game brought to a state; the process."""
+    for _ in range(8):
+        proc, _, _, window = start([GAME], env, screen)
+        time.sleep(1.0)
+        game = Game(screen, window)
+        if state == "placing":
+            return proc
+        if state == "after a win":
+            game.click(*VERY_EASY)
+        game.place_fleet()
+        if state == "battle":
+            game.cell(BOARD2, 44, 1.0)
+            return proc
+        if game.sweep_to_the_end():
+            return proc
+        stop(proc)  # the computer won this one: again
+    raise RuntimeError("the human never won")
+
+
+# ------------------------------------------------------------ the table
+
+def measure(env, runs, seconds):
+    screen = Screen()
+    figures = {}
+    starts = {"vorlane": [], "floor": []}
+    memory = {"vorlane": [], "floor": []}
+    programs = {"vorlane": [GAME], "floor": [FLOOR, BACKGROUND]}
+    for k in range(runs + 1):  # the first start of each only warms the caches
+        for name, program in programs.items():
+            proc, started, first, _ = start(program, env, screen)
+            time.sleep(max(0.0, started + 2.0 - time.monotonic()))
+            rss = rss_mb(proc.pid)
+            stop(proc)
+            if k > 0:
+                starts[name].append(first * 1000)
+                memory[name].append(rss)
+    figures["first frame (ms, median)"] = (statistics.median(starts["vorlane"]),
+                                           statistics.median(starts["floor"]))
+    figures["resident memory at 2 s (MB)"] = (statistics.median(memory["vorlane"]),
+                                              statistics.median(memory["floor"]))
+
+    proc, _, _, _ = start(programs["floor"], env, screen)
+    time.sleep(3.0)
+    floor_cpu, floor_wake = idle_cost(proc.pid, seconds)
+    stop(proc)
+
+    streams = {}
+    for state in ("placing", "battle", "after a win"):
+        proc = vorlane_in_state(state, env, screen)
+        time.sleep(3.0)
+        cpu, wake = idle_cost(proc.pid, seconds)
+        streams[state] = audio_streams(env)
+        stop(proc)
+        figures[f"{state}: CPU (% of a core)"] = (cpu, floor_cpu)
+        figures[f"{state}: wake-ups per second"] = (wake, floor_wake)
+    return figures, streams
+
+
+def ratio(a, b):
+    return f"{a / b:8.2f}" if b > 0 else "       -"
+
+
+def print_table(title, figures, streams):
+    print(f"\n{title}")
+    print(f"{'figure':40} {'vorlane':>10} {'floor':>10} {'ratio':>8}")
+    for name, (game, floor) in figures.items():
+        print(f"{name:40} {game:10.3f} {floor:10.3f} {ratio(game, floor)}")
+    print("audio streams open at the end of each state: "
+          + ", ".join(f"{state} {n}" for state, n in streams.items()))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=7, help="starts of each program (default 7)")
+    parser.add_argument("--seconds", type=float, default=30, help="length of each idle reading")
+    parser.add_argument("--setup", choices=["none", "null-sink", "both"], default="both")
+    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--no-build", action="store_true", help="use the build as it is")
+    args = parser.parse_args()
+
+    if not args.on_display:
+        if not args.no_build:
+            build()
+        command = [os.path.join(ROOT, "scripts", "run_on_xvfb.sh"), sys.executable,
+                   os.path.abspath(__file__), "--on-display", "--runs", str(args.runs),
+                   "--seconds", str(args.seconds), "--setup", args.setup]
+        sys.exit(subprocess.run(command).returncode)
+
+    print(f"{os.cpu_count()} cores, load {os.getloadavg()[0]:.2f}; {args.runs} starts each, "
+          f"{args.seconds:g} s per idle reading")
+    setups = ["none", "null-sink"] if args.setup == "both" else [args.setup]
+    titles = {"none": "No sound server", "null-sink": "PulseAudio with a null sink"}
+    for kind in setups:
+        with sound_setup(kind) as env:
+            figures, streams = measure(env, args.runs, args.seconds)
+        print_table(titles[kind], figures, streams)
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
