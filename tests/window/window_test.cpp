@@ -172,7 +172,10 @@ TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet)
     EXPECT_TRUE(CellShows(0, 0, Picture::Grid));
     EXPECT_TRUE(CellShows(1, 99, Picture::Grid2));
     EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
-    EXPECT_TRUE(W().TimerWidget(TimerId::Moves)->isActive());
+    // The counting timer runs, but the window sleeps until a shot gives it
+    // something to count.
+    EXPECT_TRUE(G().Window.tmrMoves.Enabled);
+    EXPECT_FALSE(W().TimerWidget(TimerId::Moves)->isActive());
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 2000);
     EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
 

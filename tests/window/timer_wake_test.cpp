@@ -1,0 +1,86 @@
+// The window wakes for its timers only when a tick can change something,
+// and at once when one can: a shot's count is armed within the counting
+// timer's 10 ms, the blinker keeps its rhythm, and after the human's
+// winning shot the attack timer sleeps until the computer's next turn,
+// whose first aim moves the ring.
+#include <QTimer>
+
+#include "window/window_support.h"
+
+namespace vorlane::testing {
+namespace {
+
+using layout::LabelId;
+using WindowWakes = WindowFixture;
+
+// Milliseconds until the window wakes for a timer, or -1 while it sleeps.
+long long WakesIn(qt::MainWindow& w, TimerId id) {
+    const std::optional<long long> at = w.NextWake(id);
+    return at ? *at - w.Now() : -1;
+}
+
+TEST_F(WindowWakes, TheCountersWakeWithinTenMillisecondsOfAShotAndSleepBetweenShots) {
+    EXPECT_EQ(WakesIn(W(), TimerId::Moves), -1) << "nothing to count at start-up";
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::Moves) == -1; }));
+
+    ScriptComputerShot(45);
+    Click(1, 9);  // the human's shot; no event runs before the next line
+    const long long clickedBy = W().Now();
+    const std::optional<long long> count = W().NextWake(TimerId::Moves);
+    ASSERT_TRUE(count) << "the shot does not wake the counters";
+    EXPECT_LE(*count, clickedBy + 10);
+    ASSERT_TRUE(WaitUntil([&] {
+        return Text(LabelId::lblMoves_1) == "Moves Made: 1" && Text(LabelId::lblMoves_0) == "Moves Made: 1";
+    }));
+    // Counted: back to sleep, while the blinker's timer and the model's
+    // counting timer stay on.
+    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::Moves) == -1; }));
+    EXPECT_TRUE(G().Window.tmrMoves.Enabled);
+    EXPECT_EQ(WakesIn(W(), TimerId::AIAttack), -1) << "the computer has answered";
+}
+
+TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
+    // 2 s to the first change, then red 1 s and black 4 s: each change is
+    // armed for the interval the tick left.
+    const long long first = WakesIn(W(), TimerId::Blinker);
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, 2000);
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
+    EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000);
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::black); }));
+    EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 4000);
+}
+
+TEST_F(WindowWakes, AfterTheHumansWinTheAttackTimerSleepsUntilTheNextComputerTurn) {
+    const FleetPlan computer = StandingFleet();
+    StartBattle(LeftAlignedFleet(), computer);
+    const std::vector<int> targets = ShipCells(computer);
+    const std::vector<int> water = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 8, 18, 28, 38, 48, 58, 68};
+    for (std::size_t k = 0; k + 1 < targets.size(); ++k) Exchange(targets[k], water[k]);
+    Click(1, targets.back());
+    ASSERT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
+
+    // The model's attack timer is still on, but its ticks would only put
+    // the ring where it is: the window sleeps through them.
+    EXPECT_TRUE(G().Window.tmrAIAttack.Enabled);
+    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::AIAttack) == -1; }));
+    EXPECT_EQ(G().Window.frmTarget.AimCell, water[targets.size() - 2]);
+    const QPoint ringBefore = W().Reticle()->pos();
+
+    // The next battle: the human's shot wakes the attack timer, and its
+    // first tick moves the ring to the computer's new aim.
+    Menu("mnuReset");
+    EXPECT_EQ(WakesIn(W(), TimerId::AIAttack), -1);
+    StartBattle(LeftAlignedFleet(), computer);
+    ScriptComputerShot(33);
+    Click(1, 77);
+    EXPECT_TRUE(W().NextWake(TimerId::AIAttack)) << "the human's shot does not wake the attack timer";
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && WakesIn(W(), TimerId::AIAttack) == -1; }));
+    EXPECT_EQ(G().Window.frmTarget.AimCell, 33);
+    EXPECT_TRUE(CellShows(0, 33, Picture::FGMiss));
+    EXPECT_NE(W().Reticle()->pos(), ringBefore);
+}
+
+}  // namespace
+}  // namespace vorlane::testing
