@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "audio_check.h"
 #include "game/game_state.h"
@@ -230,6 +232,38 @@ TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
     ASSERT_TRUE(start) << "the explosion is not heard";
     EXPECT_GE(*start, recordedBefore);
     EXPECT_TRUE(SilentBetween(heard, *start + explosion.size(), heard.size()));
+}
+
+// --- Resting while nothing plays ------------------------------------------------
+
+TEST_F(SoundOutputOnDisk, ASoundAfterALongSilenceStartsWithinOneBuffer) {
+    const Samples explosion = Ramp(kRate / 5, kPeak);
+    WriteFixture(SoundEffect::Explosion, explosion);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    // After a while of silence the mixer rests and the device gets nothing.
+    for (int wait = 0; !output->Resting(); ++wait) {
+        ASSERT_LT(wait, 30000) << "the mixer never rests";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const long long restedAt = output->FramesMixed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(output->FramesMixed(), restedAt) << "a resting mixer mixes nothing";
+    EXPECT_GE(recording.Recorded(), BytesOf(static_cast<std::size_t>(restedAt) * kChannels) - kSlackBytes);
+
+    PlayExplosionSound(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    const Samples heard = Close();
+
+    // Counted in the recording: silence up to the rest, then the explosion
+    // in the first buffer mixed after it.
+    const auto start = FindStart(heard, explosion, 35, explosion.size());
+    ASSERT_TRUE(start) << "the explosion is not heard";
+    const long long startFrame = static_cast<long long>(*start / kChannels);
+    EXPECT_GE(startFrame, restedAt);
+    EXPECT_LT(startFrame - restedAt, SoundOutput::kBufferFrames)
+        << "the explosion starts " << startFrame - restedAt << " frames after the rest";
+    EXPECT_TRUE(HeardAt(heard, *start, explosion, 35));
 }
 
 // --- Files that cannot be played ------------------------------------------------

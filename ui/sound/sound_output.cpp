@@ -15,7 +15,7 @@ namespace {
 constexpr int kPlayers = 4;  // channel n plays player n
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a hit to be heard at once
+constexpr int kRestAfterSeconds = 2;  // of silence, before the mixer rests
 
 int Channel(SoundEffect player) { return static_cast<int>(player); }
 
@@ -27,7 +27,13 @@ int MixerVolume(int volume) {
 
 }  // namespace
 
+// The window shows without waiting for the sound: the device opens and the
+// files load on threads of their own.
 SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(fxFolder)) {
+    opened_ = std::async(std::launch::async, [this] { Open(); }).share();
+}
+
+void SoundOutput::Open() {
     // The window owns Ctrl+C and termination; SDL must not turn them into
     // quit events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -42,12 +48,23 @@ SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(f
         error_ = Mix_GetError();
         return;
     }
-    Mix_AllocateChannels(kPlayers);
-    Mix_MasterVolume(MIX_MAX_VOLUME);  // not muted, whatever an earlier output left
+    int frequency = kFrequency, channels = kOutputChannels;
+    Uint16 format = MIX_DEFAULT_FORMAT;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    {
+        const MixerRest::Awake awake(rest_);
+        Mix_AllocateChannels(kPlayers);
+        // Muted or not as the switch stands, whatever an earlier output left.
+        Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
+        rest_.Install(static_cast<long long>(kRestAfterSeconds) * frequency,
+                      channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+    }
     ready_ = true;
 }
 
 SoundOutput::~SoundOutput() {
+    WaitForLoading();
+    const MixerRest::Awake awake(rest_);
     if (ready_) Mix_HaltChannel(-1);
     FreeChunks();
     if (ready_) Mix_CloseAudio();
@@ -57,6 +74,12 @@ SoundOutput::~SoundOutput() {
     }
 }
 
+void SoundOutput::WaitForLoading() const {
+    if (loaded_.valid()) loaded_.wait();
+    opened_.wait();
+}
+
+// Call with the mixer awake.
 void SoundOutput::FreeChunks() {
     for (int i = 0; i < kPlayers; ++i) {
         if (chunks_[i] == nullptr) continue;
@@ -67,33 +90,59 @@ void SoundOutput::FreeChunks() {
 }
 
 void SoundOutput::SetUp(const std::array<SoundPlayer, 4>& players) {
-    FreeChunks();
+    if (loaded_.valid()) {
+        WaitForLoading();
+        const MixerRest::Awake awake(rest_);
+        FreeChunks();
+    }
+    std::array<std::string, 4> files;
+    for (int i = 0; i < kPlayers; ++i) files[i] = players[i].File;
+    loaded_ = std::async(std::launch::async, [this, files] { Load(files); }).share();
+}
+
+void SoundOutput::Load(const std::array<std::string, 4>& files) {
+    opened_.wait();
     if (!ready_) return;
     for (int i = 0; i < kPlayers; ++i) {
-        const std::string& file = players[i].File;
-        if (file.empty()) continue;
+        if (files[i].empty()) continue;
         // Decoded whole into the device's format (MP3 included), so a play
         // starts at once and every player can overlap the others.
-        chunks_[i] = Mix_LoadWAV((fxFolder_ / file).string().c_str());
+        chunks_[i] = Mix_LoadWAV((fxFolder_ / files[i]).string().c_str());
     }
 }
 
+bool SoundOutput::Ready() const {
+    opened_.wait();
+    return ready_;
+}
+
+const std::string& SoundOutput::Error() const {
+    opened_.wait();
+    return error_;
+}
+
 bool SoundOutput::Loaded(SoundEffect player) const {
+    WaitForLoading();
     const int channel = Channel(player);
     return channel >= 0 && channel < kPlayers && chunks_[channel] != nullptr;
 }
 
 void SoundOutput::Play(const SoundRequest& request) {
     const int channel = Channel(request.Player);
+    WaitForLoading();
     if (!ready_ || channel < 0 || channel >= kPlayers) return;
-    Mix_Volume(channel, MixerVolume(request.Volume));
-    if (chunks_[channel] == nullptr) {
-        Mix_HaltChannel(channel);
-        return;
-    }
-    // Playing on a busy channel stops its sound and starts the new one in
-    // the same step, so a restart leaves no gap.
-    Mix_PlayChannel(channel, chunks_[channel], 0);
+    Mix_Chunk* chunk = chunks_[channel];
+    const int volume = MixerVolume(request.Volume);
+    rest_.Call([channel, chunk, volume] {
+        Mix_Volume(channel, volume);
+        if (chunk == nullptr) {
+            Mix_HaltChannel(channel);
+            return;
+        }
+        // Playing on a busy channel stops its sound and starts the new one
+        // in the same step, so a restart leaves no gap.
+        Mix_PlayChannel(channel, chunk, 0);
+    });
 }
 
 void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
@@ -103,8 +152,12 @@ void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
 
 void SoundOutput::SetMuted(bool muted) {
     muted_ = muted;
-    // The mixer's master volume scales every channel on top of its own.
-    if (ready_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    // The mixer's master volume scales every channel on top of its own. A
+    // device still opening takes the switch as it stands when it opens.
+    if (!opened_.valid()) return;
+    opened_.wait();
+    if (!ready_) return;
+    rest_.Call([muted] { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); });
 }
 
 }  // namespace vorlane

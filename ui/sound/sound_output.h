@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
+#include "ui/sound/mixer_rest.h"
 #include "ui/window_model.h"
 
 struct Mix_Chunk;
@@ -15,20 +18,26 @@ namespace vorlane {
 
 class SoundOutput {
 public:
-    // Opens the audio device; the players' files are read from fxFolder.
-    // Without a usable audio device the output stays silent.
+    // Frames of one mixer buffer (about 23 ms): a sound asked for starts
+    // within one buffer.
+    static constexpr int kBufferFrames = 1024;
+
+    // Starts opening the audio device in the background and returns at
+    // once; the players' files are read from fxFolder. Without a usable
+    // audio device the output stays silent.
     explicit SoundOutput(std::filesystem::path fxFolder);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Loads each player's file (WAV or MP3) into memory; nothing is heard.
-    // A missing or undecodable file leaves that player silent. Calling it
-    // again replaces the players' files.
+    // Loads each player's file (WAV or MP3) into memory, in the background;
+    // nothing is heard. A missing or undecodable file leaves that player
+    // silent. Calling it again replaces the players' files.
     void SetUp(const std::array<SoundPlayer, 4>& players);
 
     // Stops the request's player, sets its volume (0 .. 100, clamped) and
-    // starts its file from the beginning, once. Returns at once.
+    // starts its file from the beginning, once. Returns at once (the first
+    // play waits for the files still loading).
     void Play(const SoundRequest& request);
 
     // Plays every queued request in order and empties the queue.
@@ -40,22 +49,34 @@ public:
     void SetMuted(bool muted);
     bool Muted() const { return muted_; }
 
-    // The audio device is open (for diagnostics).
-    bool Ready() const { return ready_; }
+    // The audio device is open (for diagnostics; waits for the opening).
+    bool Ready() const;
     // Why the audio device could not be opened; empty when Ready().
-    const std::string& Error() const { return error_; }
-    // The player's file was loaded (for diagnostics).
+    const std::string& Error() const;
+    // The player's file was loaded (for diagnostics; waits for the loading).
     bool Loaded(SoundEffect player) const;
+    // After a while of silence the mixer rests: the device gets no buffers
+    // until the next play (for diagnostics).
+    bool Resting() const { return rest_.Resting(); }
+    // Frames the mixer has produced: the device's position.
+    long long FramesMixed() const { return rest_.FramesMixed(); }
 
 private:
+    void Open();
+    void Load(const std::array<std::string, 4>& files);
+    void WaitForLoading() const;
     void FreeChunks();
 
     std::filesystem::path fxFolder_;
+    // Written by the opening and the loading, read after waiting for them.
     bool sdlAudio_ = false;
     bool ready_ = false;
     std::string error_;
     std::array<Mix_Chunk*, 4> chunks_{};
-    bool muted_ = false;
+    MixerRest rest_;
+    std::shared_future<void> opened_;
+    std::shared_future<void> loaded_;
+    std::atomic<bool> muted_{false};  // read by the opening
 };
 
 }  // namespace vorlane
