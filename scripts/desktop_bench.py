@@ -15,7 +15,8 @@ once with no sound server and once with a PulseAudio null sink:
   game: placing the fleet (just started), the human's turn in the battle
   (fleet placed, one shot exchanged) and after the human's win (a sweep of
   the computer's board at "Very Easy"; a game the computer wins is started
-  again). The floor has one state, idle, measured the same way.
+  again). The floor has one state, idle, measured the same way. Each
+  reading starts 8 s after its state is reached.
 
 CPU time is the sum over the process's threads of the time they ran
 (/proc/PID/task/TID/schedstat, in nanoseconds). Wake-ups are the sum over the
@@ -60,6 +61,9 @@ VERY_EASY = (100, 404)  # the caption of the first level button
 # board turns dark when a game ends.
 BOARD1_FRAME, BOARD2_FRAME = (58, 74), (355, 500)
 FLEET = [(11, 12), (27, 37), (52, 53), (65, 75), (88, 89)]
+# Each idle reading starts this long after its state is reached: the win's
+# tune (3 s) has ended and the sound has come to rest.
+SETTLE = 8.0
 
 
 def build():
@@ -311,14 +315,14 @@ def measure(env, runs, seconds):
                                               statistics.median(memory["floor"]))
 
     proc, _, _, _ = start(programs["floor"], env, screen)
-    time.sleep(3.0)
+    time.sleep(SETTLE)
     floor_cpu, floor_wake = idle_cost(proc.pid, seconds)
     stop(proc)
 
     streams = {}
     for state in ("placing", "battle", "after a win"):
         proc = vorlane_in_state(state, env, screen)
-        time.sleep(3.0)
+        time.sleep(SETTLE)
         cpu, wake = idle_cost(proc.pid, seconds)
         streams[state] = audio_streams(env)
         stop(proc)

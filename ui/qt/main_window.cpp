@@ -158,10 +158,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
 
-    Run([this](GameState& g) {
-        Form_Load(g);
-        sound_.SetUp(g.Window.wmpSound);
-    });
+    Run(Form_Load);
 }
 
 MainWindow::~MainWindow() {
@@ -263,11 +260,15 @@ void MainWindow::BuildControls() {
             cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
             cell->setGeometry(Pixels(layout::CellRect(board, i)));
             if (board == 0) {
-                connect(cell, &CellWidget::released, this,
-                        [this](int index) { Run([index](GameState& g) { imgWater_MouseUp(g, index); }); });
+                connect(cell, &CellWidget::released, this, [this](int index) {
+                    SetUpSound();
+                    Run([index](GameState& g) { imgWater_MouseUp(g, index); });
+                });
             } else {
-                connect(cell, &CellWidget::released, this,
-                        [this](int index) { Run([index](GameState& g) { imgWater2_MouseUp(g, index); }); });
+                connect(cell, &CellWidget::released, this, [this](int index) {
+                    SetUpSound();
+                    Run([index](GameState& g) { imgWater2_MouseUp(g, index); });
+                });
             }
             cells_[board][i] = cell;
         }
@@ -315,6 +316,15 @@ void MainWindow::BuildDifficultyPanel() {
     txtMoved2_->setReadOnly(true);
     txtMoved2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMoved2_->setFont(FontOf(layout::kMoveLogFont));
+}
+
+// The sound players are set up with the first click on a board: a sound
+// comes only after a shot, so they are ready long before it (they load in
+// the background), and a window nobody plays in never loads them.
+void MainWindow::SetUpSound() {
+    if (soundSetUp_) return;
+    soundSetUp_ = true;
+    sound_.SetUp(g_.Window.wmpSound);
 }
 
 void MainWindow::Tick(TimerId id) {

@@ -85,6 +85,7 @@ private:
     void RenderReticle();
     void SyncTimers(std::optional<TimerId> ticked);
     void SyncPointer();
+    void SetUpSound();
     void ShowMessageBoxes();
     void Quit();
 
@@ -125,6 +126,7 @@ private:
     bool inEvent_ = false;
     bool pointerOverridden_ = false;
     bool quitting_ = false;
+    bool soundSetUp_ = false;
 };
 
 }  // namespace vorlane::qt

@@ -1,15 +1,16 @@
 #include "ui/sound/mixer_rest.h"
 
-#include <SDL_mixer.h>
-
 #include <utility>
+
+#include "ui/sound/mixer_library.h"
 
 namespace vorlane {
 
-void MixerRest::Install(long long restAfter, int frameBytes) {
+void MixerRest::Install(const MixerLibrary& mixer, long long restAfter, int frameBytes) {
+    mixer_ = &mixer;
     restAfter_ = restAfter;
     frameBytes_ = frameBytes > 0 ? frameBytes : 4;
-    Mix_SetPostMix(&MixerRest::OnMixed, this);
+    mixer.SetPostMix(&MixerRest::OnMixed, this);
 }
 
 // On the mixer's thread, with the device's lock held, after each buffer.
@@ -17,7 +18,7 @@ void MixerRest::OnMixed(void* self, std::uint8_t* /*stream*/, int len) {
     auto& rest = *static_cast<MixerRest*>(self);
     const long long frames = len / rest.frameBytes_;
     rest.frames_ += frames;
-    if (Mix_Playing(-1) > 0) {
+    if (rest.mixer_->Playing(-1) > 0) {
         rest.silentFor_ = 0;
         return;
     }

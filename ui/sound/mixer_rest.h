@@ -16,11 +16,13 @@
 
 namespace vorlane {
 
+struct MixerLibrary;
+
 class MixerRest {
 public:
     // Hooks the open mixer: it rests after `restAfter` frames of silence in
     // a row. `frameBytes` is the size of one frame of the device's format.
-    void Install(long long restAfter, int frameBytes);
+    void Install(const MixerLibrary& mixer, long long restAfter, int frameBytes);
 
     // Runs a call into the mixer (SDL_mixer's functions that lock the audio
     // device). While the mixer works: here and now. While it rests (its
@@ -55,6 +57,7 @@ private:
     std::vector<std::function<void()>> calls_;  // for the mixer's thread to run as it wakes
 
     // Touched by the mixer's thread only.
+    const MixerLibrary* mixer_ = nullptr;
     long long restAfter_ = 0;
     long long silentFor_ = 0;
     int frameBytes_ = 4;

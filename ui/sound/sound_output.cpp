@@ -1,12 +1,10 @@
 #include "ui/sound/sound_output.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "ui/sound/alsa_messages.h"
+#include "ui/sound/mixer_library.h"
 
 namespace vorlane {
 
@@ -27,54 +25,70 @@ int MixerVolume(int volume) {
 
 }  // namespace
 
-// The window shows without waiting for the sound: the device opens and the
-// files load on threads of their own.
-SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(fxFolder)) {
-    opened_ = std::async(std::launch::async, [this] { Open(); }).share();
+SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(fxFolder)) {}
+
+// The window never waits for the sound: the device opens and the files load
+// on threads of their own.
+void SoundOutput::StartOpening() const {
+    std::call_once(opening_, [this] {
+        auto* self = const_cast<SoundOutput*>(this);
+        opened_ = std::async(std::launch::async, [self] { self->Open(); }).share();
+    });
 }
 
 void SoundOutput::Open() {
+    const MixerLibrary* mix = LoadMixerLibrary(error_);
+    if (mix == nullptr) return;
     // The window owns Ctrl+C and termination; SDL must not turn them into
     // quit events nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsaMessages();
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        error_ = SDL_GetError();
+    if (mix->Init(SDL_INIT_AUDIO) != 0) {
+        error_ = mix->GetError();
         return;
     }
     sdlAudio_ = true;
-    Mix_Init(MIX_INIT_MP3);  // without an MP3 decoder the tunes stay silent
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        error_ = Mix_GetError();
+    mix->MixInit(MIX_INIT_MP3);  // without an MP3 decoder the tunes stay silent
+    if (mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        error_ = mix->GetError();
+        // Without a device nothing of SDL's audio is needed, and some of it
+        // would go on waking (its ALSA driver looks for new devices ten
+        // times a second).
+        mix->MixQuit();
+        mix->QuitSubSystem(SDL_INIT_AUDIO);
+        sdlAudio_ = false;
         return;
     }
     int frequency = kFrequency, channels = kOutputChannels;
     Uint16 format = MIX_DEFAULT_FORMAT;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix->QuerySpec(&frequency, &format, &channels);
     {
         const MixerRest::Awake awake(rest_);
-        Mix_AllocateChannels(kPlayers);
+        mix->AllocateChannels(kPlayers);
         // Muted or not as the switch stands, whatever an earlier output left.
-        Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
-        rest_.Install(static_cast<long long>(kRestAfterSeconds) * frequency,
+        mix->MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
+        rest_.Install(*mix, static_cast<long long>(kRestAfterSeconds) * frequency,
                       channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     }
+    mixer_ = mix;
     ready_ = true;
 }
 
 SoundOutput::~SoundOutput() {
+    if (!opened_.valid()) return;  // never set up: nothing was opened
     WaitForLoading();
     const MixerRest::Awake awake(rest_);
-    if (ready_) Mix_HaltChannel(-1);
+    if (ready_) mixer_->HaltChannel(-1);
     FreeChunks();
-    if (ready_) Mix_CloseAudio();
+    if (ready_) mixer_->CloseAudio();
     if (sdlAudio_) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer_->MixQuit();
+        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void SoundOutput::WaitForLoading() const {
+    StartOpening();
     if (loaded_.valid()) loaded_.wait();
     opened_.wait();
 }
@@ -83,8 +97,8 @@ void SoundOutput::WaitForLoading() const {
 void SoundOutput::FreeChunks() {
     for (int i = 0; i < kPlayers; ++i) {
         if (chunks_[i] == nullptr) continue;
-        Mix_HaltChannel(i);
-        Mix_FreeChunk(chunks_[i]);
+        mixer_->HaltChannel(i);
+        mixer_->FreeChunk(chunks_[i]);
         chunks_[i] = nullptr;
     }
 }
@@ -95,6 +109,7 @@ void SoundOutput::SetUp(const std::array<SoundPlayer, 4>& players) {
         const MixerRest::Awake awake(rest_);
         FreeChunks();
     }
+    StartOpening();
     std::array<std::string, 4> files;
     for (int i = 0; i < kPlayers; ++i) files[i] = players[i].File;
     loaded_ = std::async(std::launch::async, [this, files] { Load(files); }).share();
@@ -107,16 +122,18 @@ void SoundOutput::Load(const std::array<std::string, 4>& files) {
         if (files[i].empty()) continue;
         // Decoded whole into the device's format (MP3 included), so a play
         // starts at once and every player can overlap the others.
-        chunks_[i] = Mix_LoadWAV((fxFolder_ / files[i]).string().c_str());
+        chunks_[i] = mixer_->LoadWAV((fxFolder_ / files[i]).string().c_str());
     }
 }
 
 bool SoundOutput::Ready() const {
+    StartOpening();
     opened_.wait();
     return ready_;
 }
 
 const std::string& SoundOutput::Error() const {
+    StartOpening();
     opened_.wait();
     return error_;
 }
@@ -133,15 +150,15 @@ void SoundOutput::Play(const SoundRequest& request) {
     if (!ready_ || channel < 0 || channel >= kPlayers) return;
     Mix_Chunk* chunk = chunks_[channel];
     const int volume = MixerVolume(request.Volume);
-    rest_.Call([channel, chunk, volume] {
-        Mix_Volume(channel, volume);
+    rest_.Call([mix = mixer_, channel, chunk, volume] {
+        mix->Volume(channel, volume);
         if (chunk == nullptr) {
-            Mix_HaltChannel(channel);
+            mix->HaltChannel(channel);
             return;
         }
         // Playing on a busy channel stops its sound and starts the new one
         // in the same step, so a restart leaves no gap.
-        Mix_PlayChannel(channel, chunk, 0);
+        mix->PlayChannel(channel, chunk, 0);
     });
 }
 
@@ -157,7 +174,7 @@ void SoundOutput::SetMuted(bool muted) {
     if (!opened_.valid()) return;
     opened_.wait();
     if (!ready_) return;
-    rest_.Call([muted] { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); });
+    rest_.Call([mix = mixer_, muted] { mix->MasterVolume(muted ? 0 : MIX_MAX_VOLUME); });
 }
 
 }  // namespace vorlane

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,28 +17,31 @@ struct Mix_Chunk;
 
 namespace vorlane {
 
+struct MixerLibrary;
+
 class SoundOutput {
 public:
     // Frames of one mixer buffer (about 23 ms): a sound asked for starts
     // within one buffer.
     static constexpr int kBufferFrames = 1024;
 
-    // Starts opening the audio device in the background and returns at
-    // once; the players' files are read from fxFolder. Without a usable
-    // audio device the output stays silent.
+    // The players' files are read from fxFolder. Nothing is loaded or
+    // opened yet: a window nobody plays in needs no sound.
     explicit SoundOutput(std::filesystem::path fxFolder);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Loads each player's file (WAV or MP3) into memory, in the background;
-    // nothing is heard. A missing or undecodable file leaves that player
-    // silent. Calling it again replaces the players' files.
+    // Opens the audio device and loads each player's file (WAV or MP3) into
+    // memory, on threads of their own: returns at once; nothing is heard.
+    // A missing or undecodable file leaves that player silent; without a
+    // usable audio device the output stays silent. Calling it again
+    // replaces the players' files.
     void SetUp(const std::array<SoundPlayer, 4>& players);
 
     // Stops the request's player, sets its volume (0 .. 100, clamped) and
-    // starts its file from the beginning, once. Returns at once (the first
-    // play waits for the files still loading).
+    // starts its file from the beginning, once. Returns at once (a play
+    // while the files still load waits for them).
     void Play(const SoundRequest& request);
 
     // Plays every queued request in order and empties the queue.
@@ -49,7 +53,7 @@ public:
     void SetMuted(bool muted);
     bool Muted() const { return muted_; }
 
-    // The audio device is open (for diagnostics; waits for the opening).
+    // The audio device is open (for diagnostics; opens it, and waits).
     bool Ready() const;
     // Why the audio device could not be opened; empty when Ready().
     const std::string& Error() const;
@@ -62,6 +66,7 @@ public:
     long long FramesMixed() const { return rest_.FramesMixed(); }
 
 private:
+    void StartOpening() const;
     void Open();
     void Load(const std::array<std::string, 4>& files);
     void WaitForLoading() const;
@@ -69,12 +74,14 @@ private:
 
     std::filesystem::path fxFolder_;
     // Written by the opening and the loading, read after waiting for them.
+    const MixerLibrary* mixer_ = nullptr;
     bool sdlAudio_ = false;
     bool ready_ = false;
     std::string error_;
     std::array<Mix_Chunk*, 4> chunks_{};
     MixerRest rest_;
-    std::shared_future<void> opened_;
+    mutable std::once_flag opening_;
+    mutable std::shared_future<void> opened_;
     std::shared_future<void> loaded_;
     std::atomic<bool> muted_{false};  // read by the opening
 };
