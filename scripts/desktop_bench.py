@@ -4,7 +4,8 @@
 Builds the game and the floor (bench/floor_window.cpp: a Qt Widgets window of
 the game's size that paints the same 1024 x 768 background and does nothing
 else), starts both on a private Xvfb server and measures them side by side,
-once with no sound server and once with a PulseAudio null sink:
+once with no sound server and once with a PulseAudio null sink, each time
+with a private D-Bus session bus as a desktop session has:
 
 - first frame: from the start of the process to the first time the server
   draws the main window's contents (the window's map and then damage over at
@@ -51,7 +52,7 @@ FLOOR = os.path.join(BUILD, "vorlane_floor_window")
 BACKGROUND = os.path.join(ROOT, "ui", "qt", "resources", "background.jpg")
 PACKAGES = ["cmake", "g++", "ninja-build", "pkg-config", "qt6-base-dev", "libsdl2-mixer-dev",
             "fonts-liberation", "xvfb", "xauth", "xdotool", "python3-xlib", "pulseaudio",
-            "pulseaudio-utils"]
+            "pulseaudio-utils", "dbus"]
 
 # The game's client area lies under its menu bar; cells are 25 px, 24 px apart.
 CLIENT_HEIGHT = 673
@@ -109,6 +110,23 @@ def sound_setup(kind):
             server.terminate()
             server.wait()
         shutil.rmtree(runtime, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def session_bus():
+    """A private D-Bus session bus, as every desktop session has one: without
+    it each Qt program would start a bus of its own through dbus-launch
+    (the game's menu bar asks for the desktop's global menu)."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--print-address=1"], stdout=subprocess.PIPE, text=True)
+    try:
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        yield address
+    finally:
+        bus.terminate()
+        bus.wait()
 
 
 def audio_streams(env):
@@ -366,7 +384,8 @@ def main():
     setups = ["none", "null-sink"] if args.setup == "both" else [args.setup]
     titles = {"none": "No sound server", "null-sink": "PulseAudio with a null sink"}
     for kind in setups:
-        with sound_setup(kind) as env:
+        with session_bus() as bus, sound_setup(kind) as env:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
             figures, streams = measure(env, args.runs, args.seconds)
         print_table(titles[kind], figures, streams)
         sys.stdout.flush()
