@@ -118,7 +118,8 @@ def session_bus():
     it each Qt program would start a bus of its own through dbus-launch
     (the game's menu bar asks for the desktop's global menu)."""
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                            "--print-address=1"], stdout=subprocess.PIPE, text=True)
+                            "--print-address=1"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
     try:
         address = bus.stdout.readline().strip()
         if not address:
