@@ -5,7 +5,8 @@
 #  - On an X server (a private Xvfb) its window opens and shows its
 #    pictures, and the start prints nothing: on a machine without sound
 #    (no sound server, no sound card) and on one with a sound server (a
-#    private PulseAudio with a null sink), where its sound stream is open.
+#    private PulseAudio with a null sink), where its sound stream opens
+#    with the first click on a board.
 #  - With a picture removed from the installed data it stops with a
 #    non-zero status and a message naming every place it looked in.
 # Usage: moved_install_test.sh CMAKE BUILD_DIR SOURCE_DIR
@@ -85,7 +86,16 @@ start_on_display() {
     sleep 0.2
   done
   if [ "$machine" = server ]; then
-    streams=$(HOME="$home" XDG_RUNTIME_DIR="$runtime" pactl list short sink-inputs | wc -l)
+    # The sound opens with the first click on a board (the top-left cell
+    # of board 1, under the menu bar), in the background.
+    eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+    xdotool mousemove --sync $((X + 76)) $((Y + HEIGHT - 673 + 92)) click 1
+    streams=0
+    for _ in $(seq 1 100); do  # only a guard against a hang
+      streams=$(HOME="$home" XDG_RUNTIME_DIR="$runtime" pactl list short sink-inputs | wc -l)
+      [ "$streams" = 0 ] || break
+      sleep 0.1
+    done
     [ "$streams" = 1 ] || fail "($machine) the program has $streams sound streams open, not 1"
   fi
   stop_started
