@@ -27,4 +27,10 @@ appstreamcli validate --no-net "$files"/usr/share/metainfo/*.metainfo.xml
 echo "== man --warnings"
 report=$(man --warnings -l "$files"/usr/share/man/man6/vorlane.6.gz 2>&1 >/dev/null) || true
 [ -z "$report" ] || { echo "$report"; exit 1; }
+# The mixer is loaded at run time, not linked: its dependency must still
+# have been derived.
+echo "== dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+grep -q 'libsdl2-mixer' <<<"$depends" || { echo "the package does not depend on SDL2_mixer"; exit 1; }
 echo "== $(basename "$deb"): $(stat -c %s "$deb") bytes"

@@ -11,25 +11,36 @@
 
 namespace vorlane {
 
+// The file the mixer is loaded from: the name (soname) a program linked to
+// SDL2_mixer 2 records, so the library a build links is the one it loads.
+inline constexpr const char* kMixerLibraryFile = "libSDL2_mixer-2.0.so.0";
+
+// Every function the game takes from the mixer (and from SDL through it):
+// X(field, function).
+#define VORLANE_MIXER_FUNCTIONS(X) \
+    X(SetHint, SDL_SetHint) \
+    X(Init, SDL_Init) \
+    X(QuitSubSystem, SDL_QuitSubSystem) \
+    X(GetError, SDL_GetError) \
+    X(MixInit, Mix_Init) \
+    X(MixQuit, Mix_Quit) \
+    X(OpenAudio, Mix_OpenAudio) \
+    X(CloseAudio, Mix_CloseAudio) \
+    X(QuerySpec, Mix_QuerySpec) \
+    X(AllocateChannels, Mix_AllocateChannels) \
+    X(SetPostMix, Mix_SetPostMix) \
+    X(LoadWAV, Mix_LoadWAV) \
+    X(FreeChunk, Mix_FreeChunk) \
+    X(Volume, Mix_Volume) \
+    X(PlayChannel, Mix_PlayChannel) \
+    X(HaltChannel, Mix_HaltChannel) \
+    X(Playing, Mix_Playing) \
+    X(MasterVolume, Mix_MasterVolume)
+
 struct MixerLibrary {
-    decltype(&SDL_SetHint) SetHint = nullptr;
-    decltype(&SDL_Init) Init = nullptr;
-    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-    decltype(&SDL_GetError) GetError = nullptr;
-    decltype(&Mix_Init) MixInit = nullptr;
-    decltype(&Mix_Quit) MixQuit = nullptr;
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_SetPostMix) SetPostMix = nullptr;
-    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_Volume) Volume = nullptr;
-    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+#define VORLANE_MIXER_FIELD(field, function) decltype(&function) field = nullptr;
+    VORLANE_MIXER_FUNCTIONS(VORLANE_MIXER_FIELD)
+#undef VORLANE_MIXER_FIELD
 };
 
 // The mixer's functions, loaded on the first call (any thread); nothing
