@@ -5,7 +5,6 @@
 // human shot would; the arena only drives them and reads the state.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "arguments.h"
 #include "game/events.h"
+#include "output_errors.h"
 
 namespace {
 
 using namespace vorlane;
+using tools::ParseNumber;
+using tools::UsageError;
 
 // ---------------------------------------------------------------- options
 
@@ -36,10 +39,6 @@ struct Options {
     bool Json = false;
     bool Histogram = false;
     bool Help = false;
-};
-
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 constexpr const char* kUsage =
@@ -73,19 +72,6 @@ constexpr const char* kUsage =
     "               number of games won in 17, 18, .., 100 shots (84 counts)\n"
     "  --help       this text\n"
     "Bad arguments: this text on stderr and exit status 2.\n";
-
-template <typename T>
-T ParseNumber(std::string_view option, std::string_view text, T low, T high) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
-        throw UsageError(std::string(option) + " needs a whole number from " +
-                         std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-                         std::string(text) + "'");
-    }
-    return value;
-}
 
 Options ParseArguments(int argc, char** argv) {
     Options o;
@@ -128,7 +114,6 @@ Options ParseArguments(int argc, char** argv) {
 
 constexpr int kFewestShots = 17;  // the fleet's cells
 constexpr int kMostShots = kCells;
-constexpr int kShotSlots = kMostShots - kFewestShots + 1;
 
 // Counts of whole numbers in [0, Size), with nearest-rank percentiles.
 template <std::size_t Size>
@@ -403,7 +388,7 @@ int Run(const Options& o) {
         } else {
             PrintTableRow(arena->Figures());
         }
-        std::fflush(stdout);
+        if (!tools::OutputWritten("vorlane-arena")) return 1;
     }
     return 0;
 }
@@ -420,7 +405,7 @@ int main(int argc, char** argv) {
     }
     if (options.Help) {
         std::fputs(kUsage, stdout);
-        return 0;
+        return tools::OutputWritten("vorlane-arena") ? 0 : 1;
     }
     try {
         return Run(options);

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "arguments.h"
 #include "autoplay/autoplay.h"
+#include "output_errors.h"
 
 namespace {
 
@@ -35,10 +38,34 @@ void AddState(Signature& sig, GameState& g) {
     sig.Add(g.Window.lbl2.Caption);
 }
 
+constexpr const char* kUsage =
+    "usage: vorlane-selfcheck [GAMES]\n"
+    "\n"
+    "Plays GAMES games (default 20, at most 1000000) at every level through the\n"
+    "game's events, with seeded randomness, and prints the outcome per level and\n"
+    "a signature of every board, caption and log along the way.\n"
+    "Bad arguments: this text on stderr and exit status 2.\n";
+
+constexpr int kDefaultGames = 20;
+constexpr int kMaxGames = 1'000'000;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::stoi(argv[1]) : 20;
+    int games = kDefaultGames;
+    try {
+        if (argc > 2) throw tools::UsageError("give at most one argument, the number of games");
+        if (argc == 2) {
+            if (std::string_view(argv[1]) == "--help") {
+                std::fputs(kUsage, stdout);
+                return tools::OutputWritten("vorlane-selfcheck") ? 0 : 1;
+            }
+            games = tools::ParseNumber<int>("GAMES", argv[1], 1, kMaxGames);
+        }
+    } catch (const tools::UsageError& e) {
+        std::fprintf(stderr, "vorlane-selfcheck: %s\n\n%s", e.what(), kUsage);
+        return 2;
+    }
     Signature all;
     std::printf("%-5s %-13s %6s %6s %6s %9s %8s %10s  %s\n", "level", "name", "games", "p1won",
                 "p2won", "events", "longest", "computer", "signature");
@@ -67,5 +94,5 @@ int main(int argc, char** argv) {
                     computerShots, static_cast<unsigned long long>(sig.h));
     }
     std::printf("signature %016llx\n", static_cast<unsigned long long>(all.h));
-    return 0;
+    return tools::OutputWritten("vorlane-selfcheck") ? 0 : 1;
 }

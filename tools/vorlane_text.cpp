@@ -2,9 +2,13 @@
 // player's commands to the game's events. It holds no rules of its own.
 #include <cctype>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "arguments.h"
 #include "autoplay/autoplay.h"
+#include "output_errors.h"
 
 namespace {
 
@@ -86,43 +90,73 @@ bool ParseCell(const std::string& text, int& index) {
     return true;
 }
 
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// Runs one typed line; false when it is not a command (the help follows).
+// A command with a bad argument says what is wrong and changes nothing.
+bool RunLine(GameState& g, const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return true;
+    const std::string& command = words[0];
+    int index = 0;
+    if (command == "level") {
+        try {
+            if (words.size() != 2) throw tools::UsageError("level needs one number");
+            SelectDifficulty(g, tools::ParseNumber<int>("level", words[1], 1, kLevelCount));
+        } catch (const tools::UsageError& e) {
+            std::cout << "  '" << line << "': " << e.what() << " (1 Very Easy .. 6 Experimental)\n";
+        }
+        return true;
+    }
+    if (words.size() != 1) return false;
+    if (command == "quit" || command == "exit") {
+        mnuExit_Click(g);
+    } else if (command == "new") {
+        mnuReset_Click(g);
+    } else if (command == "print") {
+        mnuGrid_Click(g);
+        for (const std::string& printed : g.Window.PrintedLines) std::cout << printed << '\n';
+        mnuCls_Click(g);
+    } else if (ParseCell(command, index)) {
+        if (g.PlacementPhase) {
+            imgWater_MouseUp(g, index);
+        } else {
+            imgWater2_MouseUp(g, index);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main() {
+    // The prompt is flushed below, where a failed write can be told.
+    std::cin.tie(nullptr);
     ClockRandom random;
     GameState g(random);
     Form_Load(g);
     TimerClock clock(g);
     std::cout << "Vorlane\n" << kHelp;
     Render(g.Window);
-    std::string command;
-    while (!g.Window.QuitRequested && std::cout << "> " && std::cin >> command) {
-        int index = 0;
-        if (command == "quit" || command == "exit") {
-            mnuExit_Click(g);
-        } else if (command == "new") {
-            mnuReset_Click(g);
-        } else if (command == "print") {
-            mnuGrid_Click(g);
-            for (const std::string& line : g.Window.PrintedLines) std::cout << line << '\n';
-            mnuCls_Click(g);
-        } else if (command == "level") {
-            int n = 0;
-            std::cin >> n;
-            if (n >= 1 && n <= kLevelCount) SelectDifficulty(g, n);
-        } else if (ParseCell(command, index)) {
-            if (g.PlacementPhase) {
-                imgWater_MouseUp(g, index);
-            } else {
-                imgWater2_MouseUp(g, index);
-            }
-        } else {
+    std::string line;
+    while (!g.Window.QuitRequested) {
+        std::cout << "> ";
+        if (!tools::OutputWritten("vorlane-text")) return 1;
+        if (!std::getline(std::cin, line)) break;
+        if (!RunLine(g, line)) {
             std::cout << kHelp;
-            continue;
+        } else {
+            RunComputer(g, clock);
+            ReportSounds(g.Window);
+            if (!g.Window.QuitRequested) Render(g.Window);
         }
-        RunComputer(g, clock);
-        ReportSounds(g.Window);
-        if (!g.Window.QuitRequested) Render(g.Window);
     }
-    return 0;
+    return tools::OutputWritten("vorlane-text") ? 0 : 1;
 }
