@@ -2,7 +2,9 @@
 // clicks fall on random cells of both boards at random moments, the
 // computer plays every level in turn and now and then the player switches
 // levels in the middle of a game, and the timers run in virtual time. The
-// game's invariants are checked after every single event.
+// game's invariants (fuzz/game_invariants.h) are checked after every single
+// event. Clicks outside the boards, ticks of disabled timers and New Game in
+// every phase are the fuzzer's part (fuzz/event_fuzzer.cpp).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -11,11 +13,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "fuzz/game_invariants.h"
 #include "game/events.h"
 #include "opponent/turn_bound.h"
 #include "support/move_log.h"
@@ -25,101 +27,6 @@ namespace {
 
 constexpr int kGames = 400;
 constexpr int kLongestTurn = kVoidShotLimit + 1;  // attack ticks
-
-const char* TextFor(i16 code) {
-    switch (code) {
-        case code::Hit: return "Hit";
-        case code::Miss: return "Miss";
-        case code::DeadBoard1: return "Dead";
-        default: return "";
-    }
-}
-
-bool FleetStands(const GameState& g, int side) {
-    for (const ShipInfo& info : Fleet) {
-        if (PlacingFlag(g, info.ship, side)) return false;
-    }
-    return true;
-}
-
-// The ship whose tag a cell carries, or -1.
-int ShipOfTag(const std::string& tag) {
-    static const std::array<std::string_view, kShipCount> kTags = [] {
-        std::array<std::string_view, kShipCount> tags{};
-        for (const ShipInfo& info : Fleet) tags[static_cast<int>(info.ship)] = info.Tag;
-        return tags;
-    }();
-    for (int s = 0; s < kShipCount; ++s) {
-        if (std::string_view(tag) == kTags[s]) return s;
-    }
-    return -1;
-}
-
-// Text of the values given, for a failure message.
-template <typename... Parts>
-std::string Say(const Parts&... parts) {
-    std::ostringstream out;
-    (out << ... << parts);
-    return out.str();
-}
-
-// The first broken invariant, or the empty string.
-std::string Violation(GameState& g) {
-    if (g.Player2Turn != g.ComputerTurn) return "Player2Turn differs from ComputerTurn";
-    if (g.Player1Turn == g.Player2Turn) return "Player1Turn is not the negation of Player2Turn";
-    if (g.BattleOn && g.PlacementPhase) return "BattleOn and PlacementPhase both set";
-
-    for (int i = 0; i < kCells; ++i) {
-        const int r = RowOf(i), c = ColumnOf(i);
-        const i16 b1 = g.Board1(r, c), b2 = g.Board2(r, c);
-        if (b1 < code::DeadBoard1 || b1 > code::Miss) {
-            return Say("Board1 cell ", i, " holds ", b1);
-        }
-        if (b2 < code::DeadBoard2 || b2 > code::Miss || b2 == code::DeadBoard1) {
-            return Say("Board2 cell ", i, " holds ", b2);
-        }
-        if (g.Board1Text(r, c) != TextFor(b1)) {
-            return Say("Board1Text of cell ", i, " is '", g.Board1Text(r, c), "' over code ",
-                       b1);
-        }
-    }
-
-    for (int side = 0; side < 2; ++side) {
-        if (!FleetStands(g, side)) continue;
-        const IntBoard& board = BoardOf(g, side);
-        const auto& cells = CellsOf(g, side);
-        const i16 dead = side == kHuman ? code::DeadBoard1 : code::DeadBoard2;
-        // Per ship: cells still holding its code, cells tagged with it, and
-        // tagged cells that are dead.
-        std::array<int, kShipCount> whole{}, covered{}, deadCells{};
-        for (int i = 0; i < kCells; ++i) {
-            const i16 v = board(RowOf(i), ColumnOf(i));
-            if (IsShipCode(v)) ++whole[v - 1];
-            const int s = ShipOfTag(cells[i].Tag);
-            if (s < 0) continue;
-            ++covered[s];
-            if (v == dead) ++deadCells[s];
-            if (v != Fleet[s].Code && v != code::Hit && v != dead) {
-                return Say("side ", side, " ", Fleet[s].Caption, " covers cell ", i,
-                           " holding ", v);
-            }
-        }
-        for (const ShipInfo& info : Fleet) {
-            const int s = static_cast<int>(info.ship);
-            const i16 health = Health(g, info.ship, side);
-            const bool sunk = SunkFlag(g, info.ship, side);
-            if (covered[s] != info.Length || health != whole[s]) {
-                return Say("side ", side, " ", info.Caption, ": health ", health, ", ",
-                           whole[s], " cells whole, ", covered[s], " cells tagged");
-            }
-            if (sunk != (health == 0) || deadCells[s] != (sunk ? info.Length : 0)) {
-                return Say("side ", side, " ", info.Caption, ": sunk ", sunk, ", health ",
-                           health, ", ", deadCells[s], " dead cells");
-            }
-        }
-    }
-    return {};
-}
 
 // A record of one line of the move log: who fired, and at which cell.
 struct LogLine {
@@ -168,7 +75,7 @@ private:
     bool Check(const std::string& event) {
         ++events_;
         lastEvent_ = event;
-        const std::string v = Violation(g_);
+        const std::string v = BrokenInvariant(g_);
         return v.empty() || Fail(v);
     }
 
