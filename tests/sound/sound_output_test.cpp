@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
@@ -268,10 +269,13 @@ TEST_F(SoundOutputOnDisk, ASoundAfterALongSilenceStartsWithinOneBuffer) {
 
 // --- Files that cannot be played ------------------------------------------------
 
+// What stands under the player's file name.
+enum class Standing { Nothing, Bytes, NamedPipe, Folder };
+
 struct BadFile {
     const char* name;
-    bool write;  // false: the file is missing
-    std::string bytes;
+    Standing standing;
+    std::string bytes;  // for Standing::Bytes
 };
 
 // A WAV file cut off in its format block.
@@ -288,7 +292,13 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     WriteFixtures(files);
     const auto explosionFile = recording.Folder() / game.Window.wmpSound[1].File;
     std::filesystem::remove(explosionFile);
-    if (bad.write) WriteBytes(explosionFile, bad.bytes);
+    switch (bad.standing) {
+        case Standing::Nothing: break;
+        case Standing::Bytes: WriteBytes(explosionFile, bad.bytes); break;
+        // Opening a named pipe to read waits for a writer that never comes.
+        case Standing::NamedPipe: ASSERT_EQ(::mkfifo(explosionFile.c_str(), 0644), 0); break;
+        case Standing::Folder: std::filesystem::create_directory(explosionFile); break;
+    }
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(output->Loaded(SoundEffect::Explosion));
     EXPECT_TRUE(output->Loaded(SoundEffect::Win));
@@ -308,10 +318,13 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnplayableFile,
-    ::testing::Values(BadFile{"Missing", false, ""}, BadFile{"Empty", true, ""},
-                      BadFile{"Text", true, "this is not a sound file\n"},
-                      BadFile{"TruncatedWav", true, WavHeaderOnly()},
-                      BadFile{"FakeMp3", true, "ID3\x03" + std::string(600, '\x5a')}),
+    ::testing::Values(BadFile{"Missing", Standing::Nothing, ""},
+                      BadFile{"Empty", Standing::Bytes, ""},
+                      BadFile{"Text", Standing::Bytes, "this is not a sound file\n"},
+                      BadFile{"TruncatedWav", Standing::Bytes, WavHeaderOnly()},
+                      BadFile{"FakeMp3", Standing::Bytes, "ID3\x03" + std::string(600, '\x5a')},
+                      BadFile{"NamedPipe", Standing::NamedPipe, ""},
+                      BadFile{"Folder", Standing::Folder, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Without a sound device ------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "ui/sound/alsa_messages.h"
 #include "ui/sound/mixer_library.h"
+#include "ui/sound/sound_file.h"
 
 namespace vorlane {
 
@@ -119,7 +120,7 @@ void SoundOutput::Load(const std::array<std::string, 4>& files) {
     opened_.wait();
     if (!ready_) return;
     for (int i = 0; i < kPlayers; ++i) {
-        if (files[i].empty()) continue;
+        if (files[i].empty() || !IsRegularSoundFile(fxFolder_ / files[i])) continue;
         // Decoded whole into the device's format (MP3 included), so a play
         // starts at once and every player can overlap the others.
         chunks_[i] = mixer_->LoadWAV((fxFolder_ / files[i]).string().c_str());
