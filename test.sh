@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
-  pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev xvfb xauth xdotool fonts-liberation \
+  pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev libgif-dev xvfb xauth xdotool fonts-liberation \
   imagemagick pulseaudio pulseaudio-utils \
   dpkg-dev debhelper lintian desktop-file-utils appstream man-db \
   qt6-wayland weston dbus dbus-session-bus-common at-spi2-core python3-pyatspi \

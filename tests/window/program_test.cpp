@@ -1,5 +1,11 @@
 // The program itself, started as a player starts it: it finds its pictures
-// beside itself and stops with a clear error when one cannot be read.
+// beside itself and stops with a clear error when one cannot be read; it
+// never hangs instead.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,48 +29,132 @@ bool CopyFolder(const QString& from, const QString& to) {
     return true;
 }
 
+// A copy of the program with its folders in a folder of its own. It is
+// started from elsewhere: a folder with complete Images as the working
+// directory must not stand in for the program's own.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        ok = home_.isValid() && QFile::copy(VORLANE_PROGRAM, Program()) &&
+             CopyFolder(SourceFolder("Images"), Path("Images")) &&
+             CopyFolder(SourceFolder("FX"), Path("FX"));
+        // Readable by every user, for the runs without root's rights.
+        ok = ok && ::chmod(QFile::encodeName(home_.path()).constData(), 0755) == 0;
+    }
+
+    QString Program() const { return home_.filePath("vorlane"); }
+    QString Path(const QString& inside) const { return home_.filePath(inside); }
+
+    struct Outcome {
+        bool finished = false;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = 0;
+        QString error;  // standard error
+    };
+
+    // Runs the program on `platform` with `env` on top of the test's own
+    // environment (an empty value removes the variable); as user `uid`
+    // when it is not -1. Stops it if it has not ended after a minute.
+    Outcome Run(const QString& platform, const QList<QPair<QString, QString>>& env = {},
+                uid_t uid = static_cast<uid_t>(-1)) const {
+        QProcess run;
+        run.setProgram(Program());
+        run.setWorkingDirectory(VORLANE_SOURCE_DIR);
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("QT_QPA_PLATFORM", platform);
+        e.insert("SDL_AUDIODRIVER", "dummy");
+        for (const auto& [name, value] : env) {
+            if (value.isEmpty()) {
+                e.remove(name);
+            } else {
+                e.insert(name, value);
+            }
+        }
+        if (platform.isEmpty()) e.remove("QT_QPA_PLATFORM");
+        run.setProcessEnvironment(e);
+        if (uid != static_cast<uid_t>(-1)) {
+            run.setChildProcessModifier([uid] {
+                // The same user's group; without the supplementary groups.
+                if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) {
+                    ::_exit(125);
+                }
+            });
+        }
+        run.start();
+        Outcome out;
+        out.finished = run.waitForFinished(60000);
+        out.status = run.exitStatus();
+        out.code = run.exitCode();
+        out.error = QString::fromLocal8Bit(run.readAllStandardError());
+        return out;
+    }
+
+    bool ok = false;
+
+private:
+    QTemporaryDir home_;
+};
+
+enum class Damage { Missing, Content, Truncated, Folder, NamedPipe, Unreadable };
+
 TEST(Program, APictureThatCannotBeReadStopsItWithTheFileNamed) {
     const struct {
         const char* file;
-        QByteArray content;  // empty: the file is missing
+        Damage damage;
+        QByteArray content;
         const char* reason;
     } cases[] = {
-        {"Smoke.gif", {}, "not found"},
-        {"HPatrol Boat.gif", "GIF89a and then nothing a picture is made of", ""},
+        {"Smoke.gif", Damage::Missing, {}, "not found"},
+        {"HPatrol Boat.gif", Damage::Content, "GIF89a and then nothing a picture is made of", ""},
+        {"HCarrier.gif", Damage::Truncated, {}, "cut short"},
+        {"BGWater.gif", Damage::Truncated, {}, "cut short"},
+        {"Grid.gif", Damage::Folder, {}, "is a folder"},
+        {"FGHit.gif", Damage::NamedPipe, {}, "not a regular file"},
+        {"VVorlane.gif", Damage::Unreadable, {}, "permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        // A copy of the program with its folders, started from elsewhere:
-        // a folder with complete Images as the working directory must not
-        // stand in for the program's own.
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        const QString program = home.filePath("vorlane");
-        ASSERT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
-        ASSERT_TRUE(CopyFolder(SourceFolder("Images"), home.filePath("Images")));
-        ASSERT_TRUE(CopyFolder(SourceFolder("FX"), home.filePath("FX")));
-        const QString broken = home.filePath(QString("Images/") + c.file);
+        ProgramCopy copy;
+        ASSERT_TRUE(copy.ok);
+        const QString broken = copy.Path(QString("Images/") + c.file);
+        QFile original(broken);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray whole = original.readAll();
+        original.close();
         ASSERT_TRUE(QFile::remove(broken));
-        if (!c.content.isEmpty()) {
-            QFile f(broken);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
+        const QByteArray path = QFile::encodeName(broken);
+        uid_t runAs = static_cast<uid_t>(-1);
+        switch (c.damage) {
+            case Damage::Missing: break;
+            case Damage::Content:
+            case Damage::Truncated: {
+                QFile f(broken);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(c.damage == Damage::Content ? c.content : whole.left(whole.size() / 2));
+                break;
+            }
+            case Damage::Folder: ASSERT_TRUE(QDir().mkdir(broken)); break;
+            case Damage::NamedPipe: ASSERT_EQ(::mkfifo(path.constData(), 0644), 0); break;
+            case Damage::Unreadable: {
+                QFile f(broken);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(whole);
+                f.close();
+                ASSERT_EQ(::chmod(path.constData(), 0), 0);
+                // Root reads any file: run the program as nobody instead.
+                if (::geteuid() == 0) runAs = 65534;
+                break;
+            }
         }
 
-        QProcess run;
-        run.setProgram(program);
-        run.setWorkingDirectory(VORLANE_SOURCE_DIR);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        run.setProcessEnvironment(env);
-        run.start();
-        ASSERT_TRUE(run.waitForFinished(60000)) << "the program did not stop";
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-        EXPECT_NE(run.exitCode(), 0);
-        const QString error = QString::fromLocal8Bit(run.readAllStandardError());
-        EXPECT_TRUE(error.contains(broken)) << error.toStdString();
-        EXPECT_TRUE(error.contains(c.reason, Qt::CaseInsensitive)) << error.toStdString();
+        const ProgramCopy::Outcome out = copy.Run("offscreen", {}, runAs);
+        EXPECT_TRUE(out.finished) << "the program did not stop";
+        if (!out.finished) continue;
+        ASSERT_NE(out.code, 125) << "could not run the program as user " << runAs;
+        EXPECT_EQ(out.status, QProcess::NormalExit);
+        EXPECT_NE(out.code, 0);
+        EXPECT_TRUE(out.error.contains(broken)) << out.error.toStdString();
+        EXPECT_TRUE(out.error.contains(c.reason, Qt::CaseInsensitive)) << out.error.toStdString();
     }
 }
 

@@ -1,7 +1,8 @@
 #include "ui/qt/picture_table.h"
 
 #include <QDir>
-#include <QImageReader>
+
+#include "ui/qt/picture_file.h"
 
 namespace vorlane::qt {
 
@@ -10,10 +11,10 @@ std::optional<PictureTable> PictureTable::Load(const QString& folder, QString& e
     const QDir dir(folder);
     for (const Picture p : AllPictures()) {
         const QString path = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(PictureFile(p))));
-        QImageReader reader(path);
-        const QImage image = reader.read();
+        QString reason;
+        const QImage image = ReadPictureFile(path, reason);
         if (image.isNull()) {
-            error = QString("Cannot load the picture \"%1\": %2.").arg(path, reader.errorString());
+            error = QString("Cannot load the picture \"%1\": %2.").arg(path, reason);
             return std::nullopt;
         }
         table.pixmaps_[static_cast<int>(p)] = QPixmap::fromImage(image);

@@ -1,0 +1,87 @@
+// Reading one picture file: every picture of the game reads whole, and a
+// file that is cut short, missing, a folder or not a regular file at all is
+// refused with the reason, at once.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ui/pictures.h"
+#include "ui/qt/picture_file.h"
+#include "window/window_support.h"
+
+namespace vorlane::testing {
+namespace {
+
+QByteArray ReadWhole(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+TEST(PictureFile, EveryPictureReadsWholeAndNoCutOneIsTaken) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cut = dir.filePath("cut.gif");
+    for (const Picture p : AllPictures()) {
+        const QString name = QString::fromUtf8(PictureFile(p));
+        SCOPED_TRACE(name.toStdString());
+        const QString path = QDir(SourceFolder("Images")).filePath(name);
+        QString reason;
+        EXPECT_FALSE(qt::ReadPictureFile(path, reason).isNull()) << reason.toStdString();
+        EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+
+        const QByteArray whole = ReadWhole(path);
+        ASSERT_GT(whole.size(), 100);
+        for (const qsizetype keep : {whole.size() / 4, whole.size() / 2, whole.size() * 3 / 4,
+                                     whole.size() * 9 / 10, whole.size() * 99 / 100,
+                                     whole.size() - 1}) {
+            SCOPED_TRACE(keep);
+            ASSERT_TRUE(Write(cut, whole.left(keep)));
+            reason.clear();
+            EXPECT_TRUE(qt::ReadPictureFile(cut, reason).isNull());
+            EXPECT_EQ(reason, "The picture is cut short");
+        }
+    }
+}
+
+TEST(PictureFile, WhatIsNotAPictureFileIsNamed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString grid = QDir(SourceFolder("Images")).filePath("Grid.gif");
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("folder.gif")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.gif")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("device.gif")));
+    ASSERT_TRUE(QFile::link(grid, dir.filePath("link.gif")));
+    ASSERT_TRUE(Write(dir.filePath("words.gif"), "GIF89a and nothing a picture is made of"));
+
+    const struct {
+        const char* file;
+        const char* reason;  // empty: the picture reads
+    } cases[] = {
+        {"missing.gif", "File not found"},
+        {"folder.gif", "Is a folder"},
+        {"pipe.gif", "Not a regular file"},  // never opened: nothing blocks
+        {"device.gif", "Not a regular file"},
+        {"link.gif", ""},  // a link to a picture is that picture
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QString reason;
+        const QImage image = qt::ReadPictureFile(dir.filePath(c.file), reason);
+        EXPECT_EQ(image.isNull(), *c.reason != '\0');
+        EXPECT_EQ(reason, c.reason);
+    }
+    // Not a picture after its first bytes.
+    QString reason;
+    EXPECT_TRUE(qt::ReadPictureFile(dir.filePath("words.gif"), reason).isNull());
+    EXPECT_TRUE(reason.startsWith("The picture is")) << reason.toStdString();
+}
+
+}  // namespace
+}  // namespace vorlane::testing
