@@ -1,6 +1,6 @@
 // The program itself, started as a player starts it: it finds its pictures
-// beside itself and stops with a clear error when one cannot be read; it
-// never hangs instead.
+// beside itself and stops with a clear error when one cannot be read or
+// when there is no display; it never aborts or hangs instead.
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -155,6 +155,41 @@ TEST(Program, APictureThatCannotBeReadStopsItWithTheFileNamed) {
         EXPECT_NE(out.code, 0);
         EXPECT_TRUE(out.error.contains(broken)) << out.error.toStdString();
         EXPECT_TRUE(out.error.contains(c.reason, Qt::CaseInsensitive)) << out.error.toStdString();
+    }
+}
+
+// Without a window system to show the window on, the program says so in
+// one line and ends with a failure status; it does not abort (no core dump).
+TEST(Program, WithoutADisplayItSaysSoInOneLine) {
+    const QString runtime = QDir::tempPath();
+    const struct {
+        const char* name;
+        const char* platform;  // empty: the platform Qt picks itself
+        QList<QPair<QString, QString>> env;
+    } cases[] = {
+        {"no display at all", "", {}},
+        {"an X display nobody serves", "xcb", {{"DISPLAY", ":97"}}},
+        {"a Wayland socket that is not there",
+         "wayland",
+         {{"WAYLAND_DISPLAY", "vorlane-no-such-socket"}, {"XDG_RUNTIME_DIR", runtime}}},
+        {"Wayland, then X, neither there", "wayland;xcb",
+         {{"WAYLAND_DISPLAY", "vorlane-no-such-socket"}, {"XDG_RUNTIME_DIR", runtime}}},
+    };
+    ProgramCopy copy;
+    ASSERT_TRUE(copy.ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QPair<QString, QString>> env = {
+            {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_SESSION_TYPE", ""}};
+        env += c.env;
+        const ProgramCopy::Outcome out = copy.Run(c.platform, env);
+        ASSERT_TRUE(out.finished) << "the program did not stop";
+        EXPECT_EQ(out.status, QProcess::NormalExit) << out.error.toStdString();
+        EXPECT_NE(out.code, 0);
+        const QStringList lines = out.error.trimmed().split('\n');
+        EXPECT_EQ(lines.size(), 1) << out.error.toStdString();
+        EXPECT_TRUE(lines.front().startsWith("vorlane: cannot open a display: "))
+            << out.error.toStdString();
     }
 }
 

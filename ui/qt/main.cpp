@@ -1,18 +1,22 @@
 // The program: finds its pictures and sounds (beside itself, or in the data
 // folder of an installed copy), loads the pictures, opens the main window
 // and runs until the window closes.
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 
 #include "game/random.h"
 #include "ui/qt/application.h"
 #include "ui/qt/data_folder.h"
+#include "ui/qt/display_failure.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup_failure.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    vorlane::qt::PrepareApplication(app);
+    // Without a display this ends the program with a clear line.
+    const std::unique_ptr<QApplication> app = vorlane::qt::CreateApplication(argc, argv);
+    vorlane::qt::PrepareApplication(*app);
 
     // Found from the program's own folder, wherever it is started from.
     QString error;

@@ -1,0 +1,21 @@
+// What the program says when it has no display to show its window on.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace vorlane::qt {
+
+// Creates the application. When Qt cannot start its window system (no
+// display, an X server or Wayland compositor that cannot be reached, a
+// platform plugin that cannot start) the process ends with one line on
+// standard error,
+//   vorlane: cannot open a display: <why>
+// and exit status 2, instead of Qt's abort with a core dump. Qt's messages
+// while the application is created are held back: they make <why> on a
+// failure and are passed on unchanged when the start succeeds.
+// `argc` must outlive the application, as for QApplication itself.
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
+
+}  // namespace vorlane::qt
