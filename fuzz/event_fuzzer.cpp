@@ -213,6 +213,11 @@ void ReportCounts() {
                  gEvents, gInputs);
 }
 
+// Long runs are often stopped by hand, which skips the report at exit: say
+// how far it got at every ten million events.
+constexpr long long kReportEvery = 10'000'000;
+long long gNextReport = kReportEvery;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -228,6 +233,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.Done()) {
         const auto kind = static_cast<Kind>(input.Byte() % static_cast<int>(Kind::Count));
         if (!session.Play(kind, input.Byte())) break;
+    }
+    if (gEvents >= gNextReport) {
+        ReportCounts();
+        gNextReport = (gEvents / kReportEvery + 1) * kReportEvery;
     }
     return 0;
 }
