@@ -64,7 +64,7 @@ std::string CodesBroken(const GameState& g) {
     return {};
 }
 
-// What one side's board, tags, fleet fields and ship pictures say of each ship.
+// What one side's board and cell tags say of each ship.
 struct ShipCount {
     int Tagged = 0;  // cells carrying its tag
     int Whole = 0;   // cells still holding its code
