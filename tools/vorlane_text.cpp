@@ -97,11 +97,10 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// Runs one typed line; false when it is not a command (the help follows).
-// A command with a bad argument says what is wrong and changes nothing.
-bool RunLine(GameState& g, const std::string& line) {
-    const std::vector<std::string> words = Words(line);
-    if (words.empty()) return true;
+// Runs one typed line of words; false when it is not a command (the help
+// follows). A command with a bad argument says what is wrong and changes
+// nothing.
+bool RunLine(GameState& g, const std::string& line, const std::vector<std::string>& words) {
     const std::string& command = words[0];
     int index = 0;
     if (command == "level") {
@@ -150,7 +149,9 @@ int main() {
         std::cout << "> ";
         if (!tools::OutputWritten("vorlane-text")) return 1;
         if (!std::getline(std::cin, line)) break;
-        if (!RunLine(g, line)) {
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        if (!RunLine(g, line, words)) {
             std::cout << kHelp;
         } else {
             RunComputer(g, clock);
