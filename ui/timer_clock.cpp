@@ -77,10 +77,9 @@ std::optional<long long> TimerSchedule::NextWake(const GameState& g, TimerId id,
 
 TimerClock::TimerClock(GameState& g, Wakes wakes) : g_(g), wakes_(wakes) { Sync(); }
 
-void TimerClock::Sync() {
-    schedule_.Follow(g_.Window, now_);
-    doneAtNow_ = kTimerCount - 1;
-}
+// An event may come between two ticks of one moment: the timers that have
+// not had their turn at it still tick at it, as a window's timers would.
+void TimerClock::Sync() { schedule_.Follow(g_.Window, now_); }
 
 std::optional<TimerId> TimerClock::Step(long long limit) {
     int next = -1;

@@ -79,7 +79,7 @@ private:
     long long now_ = 0;
     long long ticks_ = 0;
     // At now_, the timers up to this one have had their turn (timers due at
-    // the same moment tick in TimerId order; events come after them all).
+    // the same moment tick in TimerId order).
     int doneAtNow_ = kTimerCount - 1;
     TimerSchedule schedule_;
 };
