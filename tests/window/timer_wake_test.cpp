@@ -3,6 +3,9 @@
 // timer's 10 ms, the blinker keeps its rhythm, and after the human's
 // winning shot the attack timer sleeps until the computer's next turn,
 // whose first aim moves the ring.
+#include <chrono>
+#include <thread>
+
 #include <QTimer>
 
 #include "window/window_support.h"
@@ -50,6 +53,19 @@ TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000);
     ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::black); }));
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 4000);
+}
+
+TEST_F(WindowWakes, ATickThatFellDueDuringAnEventIsNotPutOff) {
+    // The window is kept busy past the blinker's first change (no event
+    // loop runs), then serves a click: the change is still owed at once,
+    // not put off to the next 2 s of the rhythm.
+    const std::optional<long long> armed = W().NextWake(TimerId::Blinker);
+    ASSERT_TRUE(armed);
+    while (W().Now() <= *armed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Click(0, 0);  // the Carrier's anchor
+    EXPECT_EQ(W().NextWake(TimerId::Blinker), armed);
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
+    EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000) << "the change is the first one";
 }
 
 TEST_F(WindowWakes, AfterTheHumansWinTheAttackTimerSleepsUntilTheNextComputerTurn) {

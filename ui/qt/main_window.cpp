@@ -376,8 +376,16 @@ void MainWindow::SyncTimers(std::optional<TimerId> ticked) {
         schedule_.Follow(g_.Window, now);
     }
     for (int i = 0; i < kTimerCount; ++i) {
-        const std::optional<long long> wake = schedule_.NextWake(g_, static_cast<TimerId>(i), now);
+        const auto id = static_cast<TimerId>(i);
+        std::optional<long long> wake = schedule_.NextWake(g_, id, now);
         QTimer* timer = timers_[i];
+        // A tick that fell due while an event was served is still owed: its
+        // QTimer runs it as soon as the event is done, unless the event
+        // restarted the timer's countdown.
+        const std::optional<long long> owed = armedFor_[i];
+        if (wake && timer->isActive() && owed && *owed <= now && schedule_.NextTick(id, *owed, true) == *owed) {
+            wake = owed;
+        }
         if (!wake) {
             timer->stop();
         } else if (!timer->isActive() || armedFor_[i] != wake) {
