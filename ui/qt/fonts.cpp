@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <QFontMetrics>
+
 namespace vorlane::qt {
 namespace {
 
@@ -43,6 +45,14 @@ QFont FontOf(const layout::Font& font) {
     f.setWeight(static_cast<QFont::Weight>(weight));
     f.setUnderline(font.Underline);
     return f;
+}
+
+void PrepareWindowFonts() {
+    // Group box titles are drawn in the bold of the default font, the same
+    // face as the fleet status labels'.
+    QFontMetrics(FontOf(layout::kDefaultFont)).height();
+    QFontMetrics(FontOf(layout::kMoveLogFont)).height();
+    for (const layout::LabelLayout& label : layout::kLabels) QFontMetrics(FontOf(label.TextFont)).height();
 }
 
 }  // namespace vorlane::qt

@@ -15,4 +15,11 @@ QString FreeFace(const char* designFace);
 // so text keeps its place in the layout at any screen density.
 QFont FontOf(const layout::Font& font);
 
+// Measures each font the window's layout names, once: the first text
+// measured makes fontconfig read the system's font settings and Qt list the
+// installed fonts, and each new face and size is matched against them. Done
+// before the window is built, this can run while something else is read
+// (the faces stay in this thread's font cache).
+void PrepareWindowFonts();
+
 }  // namespace vorlane::qt

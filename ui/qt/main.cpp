@@ -10,6 +10,7 @@
 #include "ui/qt/application.h"
 #include "ui/qt/data_folder.h"
 #include "ui/qt/display_failure.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup_failure.h"
 
@@ -23,7 +24,12 @@ int main(int argc, char* argv[]) {
     const auto dataFolder = vorlane::qt::FindDataFolder(
         vorlane::qt::DataFolderCandidates(QCoreApplication::applicationDirPath()), error);
     std::optional<vorlane::qt::PictureTable> pictures;
-    if (dataFolder) pictures = vorlane::qt::PictureTable::Load(QDir(*dataFolder).filePath("Images"), error);
+    if (dataFolder) {
+        // The pictures are read on a second thread while this one makes
+        // the window's fonts ready.
+        pictures = vorlane::qt::PictureTable::LoadAlongside(QDir(*dataFolder).filePath("Images"), error,
+                                                            vorlane::qt::PrepareWindowFonts);
+    }
     if (!pictures) {
         vorlane::qt::ReportStartupFailure(error, vorlane::qt::CanShowMessageBoxes());
         return 2;

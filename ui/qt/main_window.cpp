@@ -133,7 +133,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     RegisterBuiltInPictures();
     setWindowIcon(ProgramIcon());
 
-    surface_ = new WindowSurface(this);
+    surface_ = new WindowSurface(pictures_.Background(), this);
     surface_->setFixedSize(layout::ToPixels(layout::kClientWidth),
                            layout::ToPixels(layout::kClientHeight));
     setCentralWidget(surface_);

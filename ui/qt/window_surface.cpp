@@ -6,8 +6,8 @@
 
 namespace vorlane::qt {
 
-WindowSurface::WindowSurface(QWidget* parent)
-    : QWidget(parent), background_(":/background.jpg") {
+WindowSurface::WindowSurface(const QPixmap& background, QWidget* parent)
+    : QWidget(parent), background_(background) {
     setObjectName("surface");
     setFont(FontOf(layout::kDefaultFont));
 }

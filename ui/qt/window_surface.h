@@ -13,7 +13,8 @@ namespace vorlane::qt {
 class WindowSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit WindowSurface(QWidget* parent);
+    // Paints `background` unscaled from its top-left corner.
+    WindowSurface(const QPixmap& background, QWidget* parent);
 
     // The printed lines, top line first; repaints when they change.
     void SetPrintedLines(const std::vector<std::string>& lines);
