@@ -25,13 +25,10 @@ std::string_view TextFor(i16 c) {
     }
 }
 
-// The ship whose tag text a cell carries, or -1. The first letters differ,
-// so at most one full comparison is made (this runs after every event).
+// The ship whose tag text a cell carries, or -1.
 int ShipOfTag(std::string_view tag) {
     for (const ShipInfo& info : Fleet) {
-        if (!tag.empty() && tag[0] == info.Tag[0] && tag == info.Tag) {
-            return static_cast<int>(info.ship);
-        }
+        if (tag == info.Tag) return static_cast<int>(info.ship);
     }
     return -1;
 }
@@ -57,7 +54,7 @@ std::string CodesBroken(const GameState& g) {
             return Say("cell ", i, " fired at during the placement");
         }
         const std::string& text = g.Board1Text(r, c);
-        if (text.size() != TextFor(b1).size() || text != TextFor(b1)) {
+        if (text != TextFor(b1)) {
             return Say("Board1Text of cell ", i, " reads '", text, "' over code ", b1);
         }
     }
@@ -72,7 +69,7 @@ struct ShipCount {
 };
 
 // Ships are placed in fleet order; `placed` counts those on the board.
-std::string FleetBroken(GameState& g, int side, int& placed, bool& fleetSunk) {
+std::string FleetBroken(const GameState& g, int side, int& placed, bool& fleetSunk) {
     const IntBoard& board = BoardOf(g, side);
     const auto& cells = CellsOf(g, side);
     const i16 dead = side == kHuman ? code::DeadBoard1 : code::DeadBoard2;
@@ -103,7 +100,7 @@ std::string FleetBroken(GameState& g, int side, int& placed, bool& fleetSunk) {
     }
     placed = placing;
     fleetSunk = true;
-    WindowModel& w = g.Window;
+    const WindowModel& w = g.Window;
     for (const ShipInfo& info : Fleet) {
         const int s = static_cast<int>(info.ship);
         const ShipCount& n = count[s];
@@ -171,7 +168,7 @@ std::string CountersBroken(const GameState& g) {
     for (const i16 n : g.MovesMade) {
         if (n < 0 || n > kCells) return Say("a move counter reads ", n);
     }
-    if (g.AILevel < 1 || g.AILevel > 6) return Say("AILevel ", g.AILevel);
+    if (g.AILevel < 1 || g.AILevel > kLevelCount) return Say("AILevel ", g.AILevel);
     if (g.HuntParity != 0 && g.HuntParity != 1) return Say("HuntParity ", g.HuntParity);
     for (const i16 cell : {g.TargetIndex, g.AnchorIndex}) {
         if (cell < 0 || cell >= kCells) return Say("an aimed cell ", cell);
@@ -181,7 +178,7 @@ std::string CountersBroken(const GameState& g) {
 
 }  // namespace
 
-std::string BrokenInvariant(GameState& g) {
+std::string BrokenInvariant(const GameState& g) {
     std::string broken = FlagsBroken(g);
     if (broken.empty()) broken = CodesBroken(g);
     PerSide<int> placed{};
@@ -200,7 +197,6 @@ void ComputerTurnLength::Before(const GameState& g) {
 
 std::string ComputerTurnLength::After(const GameState& g, bool attackTick) {
     if (attackTick && computerToFire_) ++ticks_;
-    if (ticks_ > longest_) longest_ = ticks_;
     const int ticks = ticks_;
     if (!g.BattleOn || !g.ComputerTurn) ticks_ = 0;
     if (ticks > kLongestComputerTurn) {

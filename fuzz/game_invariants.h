@@ -31,7 +31,7 @@ inline constexpr int kLongestComputerTurn = 101;
 //  - counters: scores and move counts never negative, each side's wins
 //    equal to the other's losses, no move count over 100; the level,
 //    parity and aimed cells within their ranges.
-std::string BrokenInvariant(GameState& g);
+std::string BrokenInvariant(const GameState& g);
 
 // Counts the attack-timer ticks of the computer's current turn: a tick
 // counts when the computer was to fire as it began; the count restarts
@@ -45,12 +45,9 @@ public:
     // kLongestComputerTurn ticks, or empty.
     std::string After(const GameState& g, bool attackTick);
 
-    int Longest() const { return longest_; }
-
 private:
     bool computerToFire_ = false;
     int ticks_ = 0;
-    int longest_ = 0;
 };
 
 }  // namespace vorlane

@@ -29,7 +29,13 @@ bool PlacingFlag(const GameState& g, Ship s, int side) { return (g.*kPlacing[At(
 
 IntBoard& BoardOf(GameState& g, int side) { return side == kHuman ? g.Board1 : g.Board2; }
 
+const IntBoard& BoardOf(const GameState& g, int side) { return side == kHuman ? g.Board1 : g.Board2; }
+
 std::array<PictureCell, 100>& CellsOf(GameState& g, int side) {
+    return side == kHuman ? g.Window.imgWater : g.Window.imgWater2;
+}
+
+const std::array<PictureCell, 100>& CellsOf(const GameState& g, int side) {
     return side == kHuman ? g.Window.imgWater : g.Window.imgWater2;
 }
 

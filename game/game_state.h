@@ -83,8 +83,10 @@ bool PlacingFlag(const GameState& g, Ship s, int side);
 
 // The board of a side: Board1 for side 0, Board2 for side 1.
 IntBoard& BoardOf(GameState& g, int side);
+const IntBoard& BoardOf(const GameState& g, int side);
 // The picture cells of a side: imgWater for side 0, imgWater2 for side 1.
 std::array<PictureCell, 100>& CellsOf(GameState& g, int side);
+const std::array<PictureCell, 100>& CellsOf(const GameState& g, int side);
 
 bool FleetSunk(const GameState& g, int side);
 

@@ -36,11 +36,11 @@ void NoteForTargetMode(GameState& g, ShotResult result) {
 // The computer fires at board 1; a hit's explosion comes after the marks.
 constexpr Shooter kComputerShooter{kHuman, "P2", false, HandBackToHuman, NoteForTargetMode};
 
+}  // namespace
+
 bool ComputerMayFire(const GameState& g) {
     return !g.PlacementPhase && g.BattleOn && g.ComputerTurn;
 }
-
-}  // namespace
 
 void FireAtTarget(GameState& g) {
     SetClickCell(g, g.TargetIndex);

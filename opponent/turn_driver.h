@@ -8,6 +8,8 @@
 namespace vorlane {
 
 void tmrAIAttack_Timer(GameState& g);
+// The battle is on and it is the computer's turn to fire.
+bool ComputerMayFire(const GameState& g);
 // The level's firing routine: its pick (opponent/turn_bound.h) and the shot step.
 void TakeComputerShot(GameState& g);
 // Fires at TargetIndex; how it treats TargetMode depends on the level.

@@ -45,11 +45,10 @@ TEST(GameOver, EachEndingNamesTheWinnerCountsTheScoreAndRevealsTheFleet) {
             EXPECT_EQ(marker->ForeColor, colour::Red);
         }
         // Every placed picture of both sides shows; the parked ones do not.
-        auto& ww = const_cast<WindowModel&>(w);
         for (const ShipInfo& info : Fleet) {
             for (int side = 0; side < 2; ++side) {
-                EXPECT_TRUE(HorizontalPicture(ww, info.ship)[side].Visible) << info.Tag << side;
-                const ImageBox& parked = VerticalPicture(ww, info.ship)[side];
+                EXPECT_TRUE(HorizontalPicture(w, info.ship)[side].Visible) << info.Tag << side;
+                const ImageBox& parked = VerticalPicture(w, info.ship)[side];
                 EXPECT_EQ(parked.Top, -500);
                 // Sunk ships show both pictures; the other one stays parked out of sight.
                 EXPECT_EQ(parked.Visible, SunkFlag(d.g, info.ship, side)) << info.Tag << side;

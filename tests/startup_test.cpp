@@ -40,7 +40,7 @@ void ExpectFreshGame(const GameState& g) {
             EXPECT_EQ(Health(g, info.ship, side), info.Length);
             EXPECT_EQ(PlacingFlag(g, info.ship, side), info.ship == Ship::Carrier);
             EXPECT_EQ(StatusLabel(g.Window, info.ship)[side].BackColor, colour::WindowBackground);
-            auto& w = const_cast<WindowModel&>(g.Window);
+            const WindowModel& w = g.Window;
             for (const ImageBox* box :
                  {&HorizontalPicture(w, info.ship)[side], &VerticalPicture(w, info.ship)[side]}) {
                 EXPECT_FALSE(box->Visible) << info.Tag;

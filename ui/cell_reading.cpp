@@ -12,8 +12,7 @@ bool Covers(const ImageBox& box, const layout::Rect& cell) {
 
 // The ship whose picture the window shows over the cell, if any.
 std::optional<Ship> ShownShip(const GameState& g, int board, int index) {
-    // The per-ship accessors only pick a member; nothing is written.
-    WindowModel& w = const_cast<WindowModel&>(g.Window);
+    const WindowModel& w = g.Window;
     const layout::Rect cell = layout::CellRect(board, index);
     for (const ShipInfo& info : Fleet) {
         if (Covers(HorizontalPicture(w, info.ship)[board], cell) ||

@@ -1,5 +1,6 @@
 #include "ui/timer_idle.h"
 
+#include "opponent/turn_driver.h"
 #include "ui/status_display.h"
 #include "ui/timer_clock.h"
 
@@ -7,9 +8,8 @@ namespace vorlane {
 namespace {
 
 bool CountersUpToDate(const GameState& g) {
-    const IntBoard* boards[2] = {&g.Board1, &g.Board2};
     for (int side = 0; side < 2; ++side) {
-        const i16 count = CellsFiredAt(*boards[side]);
+        const i16 count = CellsFiredAt(BoardOf(g, side));
         if (g.MovesMade[side] != count || g.Window.lblMoves[side].Caption != MovesCaption(count)) {
             return false;
         }
@@ -18,9 +18,8 @@ bool CountersUpToDate(const GameState& g) {
 }
 
 bool AttackTickOnlyAims(const GameState& g) {
-    const bool mayFire = !g.PlacementPhase && g.BattleOn && g.ComputerTurn;
     const Reticle& ring = g.Window.frmTarget;
-    return !mayFire && !ring.Parked && ring.AimCell == g.TargetIndex &&
+    return !ComputerMayFire(g) && !ring.Parked && ring.AimCell == g.TargetIndex &&
            g.Window.Pointer == MousePointer::Default;
 }
 
