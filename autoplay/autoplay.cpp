@@ -6,6 +6,12 @@ namespace vorlane {
 
 bool GameOver(const GameState& g) { return !g.PlacementPhase && !g.BattleOn; }
 
+void TakeRequests(GameState& g) {
+    g.Window.Sounds.clear();
+    g.Window.MessageBoxes.clear();
+    g.Window.PrintedLines.clear();
+}
+
 AutoPlayer::AutoPlayer(GameState& g, std::uint64_t seed) : g_(g), clock_(g), choices_(seed) {}
 
 bool ComputerBusy(const GameState& g) {

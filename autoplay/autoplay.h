@@ -1,7 +1,7 @@
 // Plays whole games through the game's event entry points, as a player
 // clicking at random would: random cells of either board at random
 // moments, with the window's timers running in virtual time. Used by the
-// self-check command, the benchmarks and the tests.
+// tools, the fuzzer, the benchmarks and the tests.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,9 @@ private:
 };
 
 bool GameOver(const GameState& g);
+// What a front end does with the requests an event left (sounds, message
+// boxes, printed lines): takes them, so that they do not pile up.
+void TakeRequests(GameState& g);
 // The computer is placing its fleet or firing: the player has only to wait.
 bool ComputerBusy(const GameState& g);
 

@@ -105,12 +105,7 @@ void BM_PicksAtTheBound(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     SelectDifficulty(g, level);
     AutoPlayer player(g, 17);
-    const auto firedAt = [&g] {
-        int n = 0;
-        for (int i = 0; i < kCells; ++i) n += IsFiredAt(g.Board1(RowOf(i), ColumnOf(i))) ? 1 : 0;
-        return n;
-    };
-    while (firedAt() < 30 && !player.PlayGame({}, 1)) {
+    while (CellsFiredAt(g.Board1) < 30 && !player.PlayGame({}, 1)) {
     }
     if (!g.BattleOn) state.SkipWithError("the game ended before the middle");
     const CellPick pick = LevelOf(level)->FiringPick;

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/autoplay.h"
 #include "fuzz/game_invariants.h"
 #include "game/events.h"
 
@@ -122,7 +123,7 @@ public:
                 break;
             }
             case Kind::NewGame: Run("mnuReset_Click", 0, false, [&] { mnuReset_Click(g_); }); break;
-            case Kind::Level: ClickLevel(1 + operand % 6); break;
+            case Kind::Level: ClickLevel(1 + operand % kLevelCount); break;
             case Kind::Tick: TickDirectly(operand % 5); break;
             case Kind::Wait: Wait(operand); break;
             case Kind::LongWait: Wait(8LL * operand); break;
@@ -154,10 +155,7 @@ private:
                 std::fprintf(stderr, "  %s\n", line.c_str());
             }
         }
-        // What a front end does with the requests an event left: takes them.
-        g_.Window.Sounds.clear();
-        g_.Window.MessageBoxes.clear();
-        g_.Window.PrintedLines.clear();
+        TakeRequests(g_);
         std::string broken = BrokenInvariant(g_);
         if (broken.empty()) broken = turn_.After(g_, attackTick);
         if (broken.empty()) return;
@@ -167,9 +165,7 @@ private:
     }
 
     void ClickLevel(int n) {
-        static void (*const kButtons[])(GameState&) = {optAI1_Click, optAI2_Click, optAI3_Click,
-                                                        optAI4_Click, optAI5_Click, optAI6_Click};
-        Run("optAI_Click", n, false, [&] { kButtons[n - 1](g_); });
+        Run("optAI_Click", n, false, [&] { SelectDifficulty(g_, n); });
     }
 
     void TickDirectly(int timer) {

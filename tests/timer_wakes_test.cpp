@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay.h"
 #include "support/game_fixture.h"
 #include "ui/timer_idle.h"
 
@@ -40,7 +41,7 @@ void Put(std::ostream& out, const ImageBox& b) {
 // tick comes).
 std::string Snapshot(const GameState& g, std::optional<TimerId> ticked = {}) {
     std::ostringstream out;
-    WindowModel& w = const_cast<WindowModel&>(g.Window);
+    const WindowModel& w = g.Window;
     out << w.Caption << '\n';
     for (int i = 0; i < layout::kLabelCount; ++i) {
         const Label& l = LabelOf(w, static_cast<layout::LabelId>(i));
@@ -123,9 +124,7 @@ TEST(TimerWakes, ATickSaidToChangeNothingChangesNothingInRandomGames) {
             // then a while after the end, whoever won.
             long long end = -1;
             for (long long event = 0; event < 200000 && (end < 0 || clock.Now() < end); ++event) {
-                const bool busy = g.Window.tmrAIPlacement.Enabled ||
-                                  (g.Window.tmrAIAttack.Enabled && g.BattleOn && g.ComputerTurn);
-                if (end >= 0 || busy || choices.Next() % 4 == 0) {
+                if (end >= 0 || ComputerBusy(g) || choices.Next() % 4 == 0) {
                     clock.Step(clock.Now() + 5000);
                 } else {
                     const int cell = static_cast<int>(choices.Next() % kCells);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "autoplay/autoplay.h"
 #include "game/events.h"
 #include "output_errors.h"
 
@@ -183,19 +184,6 @@ long long ThreadCpuNs() {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
-// What a front end does with the requests an event left: takes them.
-void TakeRequests(GameState& g) {
-    g.Window.Sounds.clear();
-    g.Window.MessageBoxes.clear();
-    g.Window.PrintedLines.clear();
-}
-
-int FiredAtCellsOfBoard1(const GameState& g) {
-    int n = 0;
-    for (int i = 0; i < kCells; ++i) n += IsFiredAt(g.Board1(RowOf(i), ColumnOf(i))) ? 1 : 0;
-    return n;
-}
-
 class LevelArena {
 public:
     LevelArena(int level, std::uint64_t seed) : random_(LevelSeed(seed, level)), g_(random_) {
@@ -301,7 +289,7 @@ private:
         if (!FleetSunk(g_, kHuman) || FleetSunk(g_, kComputer)) {
             throw GameError("the battle ended without board 1's fleet sunk");
         }
-        if (FiredAtCellsOfBoard1(g_) != shots) {
+        if (CellsFiredAt(g_.Board1) != shots) {
             throw GameError("the computer turns did not each fire exactly one fresh shot");
         }
         if (shots < kFewestShots) throw GameError("the fleet sank in fewer than 17 shots");
