@@ -7,6 +7,25 @@
 #include "ui/qt/cell_widget.h"
 
 namespace vorlane::qt {
+namespace {
+
+// Where a key moves the focus cell from `index` (the same cell at an
+// edge); -1 for a key that does not move it.
+int Target(int index, int key, Qt::KeyboardModifiers modifiers) {
+    const int row = index / 10, column = index % 10;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
+        case Qt::Key_Up: return row > 0 ? index - 10 : index;
+        case Qt::Key_Down: return row < 9 ? index + 10 : index;
+        case Qt::Key_Left: return column > 0 ? index - 1 : index;
+        case Qt::Key_Right: return column < 9 ? index + 1 : index;
+        case Qt::Key_Home: return ctrl ? 0 : index - column;
+        case Qt::Key_End: return ctrl ? kCells - 1 : index - column + 9;
+        default: return -1;
+    }
+}
+
+}  // namespace
 
 BoardKeys::BoardKeys(const Boards& cells, QObject* parent) : QObject(parent), cells_(cells) {
     for (const auto& board : cells_) {
@@ -34,19 +53,6 @@ void BoardKeys::Follow(int boardInPlay) {
     cells_[boardInPlay][current_[boardInPlay]]->setFocus(Qt::OtherFocusReason);
 }
 
-int BoardKeys::Target(int index, int key, Qt::KeyboardModifiers modifiers) {
-    const int row = index / 10, column = index % 10;
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    switch (key) {
-        case Qt::Key_Up: return row > 0 ? index - 10 : index;
-        case Qt::Key_Down: return row < 9 ? index + 10 : index;
-        case Qt::Key_Left: return column > 0 ? index - 1 : index;
-        case Qt::Key_Right: return column < 9 ? index + 1 : index;
-        case Qt::Key_Home: return ctrl ? 0 : index - column;
-        case Qt::Key_End: return ctrl ? kCells - 1 : index - column + 9;
-        default: return -1;
-    }
-}
 
 // The new focus cell becomes the board's Tab stop before it takes the
 // focus, the old one stops being one after.

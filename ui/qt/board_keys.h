@@ -24,23 +24,19 @@ public:
 
     // The index of a board's focus cell.
     int FocusCell(int board) const { return current_[board]; }
-    // The board whose cell holds the keyboard focus, or -1.
-    int FocusedBoard() const;
 
     // Told after every event which board the human acts on next (or -1).
     // When that changes to a board and the focus is on a board, the focus
     // goes to the focus cell of the board to act on.
     void Follow(int boardInPlay);
 
-    // Where a key moves the focus cell from `index` (the same cell at an
-    // edge); -1 for a key that does not move it.
-    static int Target(int index, int key, Qt::KeyboardModifiers modifiers);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int BoardOf(const CellWidget* cell) const;
+    // The board whose cell holds the keyboard focus, or -1.
+    int FocusedBoard() const;
     void MoveTo(int board, int index);
 
     Boards cells_;

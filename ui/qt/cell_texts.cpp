@@ -8,11 +8,12 @@ namespace {
 
 void Append(std::string& key, int value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); }
 
-// Everything a cell's words are made of: the cells' pictures, the ship
-// pictures' places and visibility, the fleet status labels' colours and
-// the cell names.
+// Everything a cell's words are made of that can change: the cells'
+// pictures, the ship pictures' places and visibility and the fleet status
+// labels' colours. (The cell names are set at start-up, before the first
+// update.)
 std::string WordsKey(const GameState& g) {
-    WindowModel& w = const_cast<WindowModel&>(g.Window);  // the accessors only pick members
+    const WindowModel& w = g.Window;
     std::string key;
     for (const auto* board : {&w.imgWater, &w.imgWater2}) {
         for (const PictureCell& cell : *board) key.push_back(static_cast<char>(cell.Picture));
@@ -29,7 +30,6 @@ std::string WordsKey(const GameState& g) {
                         static_cast<char>(c.b)});
         }
     }
-    key += g.CellName(0, 0) + g.CellName(9, 9);
     return key;
 }
 

@@ -130,7 +130,6 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(FontOf(layout::kDefaultFont));
-    RegisterBuiltInPictures();
     setWindowIcon(ProgramIcon());
 
     surface_ = new WindowSurface(pictures_.Background(), this);
@@ -259,17 +258,11 @@ void MainWindow::BuildControls() {
             auto* cell = new CellWidget(i, surface_);
             cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
             cell->setGeometry(Pixels(layout::CellRect(board, i)));
-            if (board == 0) {
-                connect(cell, &CellWidget::released, this, [this](int index) {
-                    SetUpSound();
-                    Run([index](GameState& g) { imgWater_MouseUp(g, index); });
-                });
-            } else {
-                connect(cell, &CellWidget::released, this, [this](int index) {
-                    SetUpSound();
-                    Run([index](GameState& g) { imgWater2_MouseUp(g, index); });
-                });
-            }
+            const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
+            connect(cell, &CellWidget::released, this, [this, released](int index) {
+                SetUpSound();
+                Run([released, index](GameState& g) { released(g, index); });
+            });
             cells_[board][i] = cell;
         }
     }
@@ -437,7 +430,7 @@ void MainWindow::RenderLabels() {
 }
 
 void MainWindow::RenderPictures() {
-    WindowModel& w = g_.Window;
+    const WindowModel& w = g_.Window;
     const ImageBox* backgrounds[2] = {&w.imgBG, &w.imgBG2};
     for (int side = 0; side < 2; ++side) {
         if (!rendered_ || backgrounds[side]->Picture != shownBG_[side]) {
@@ -448,8 +441,8 @@ void MainWindow::RenderPictures() {
 
     for (const ShipInfo& info : Fleet) {
         const int s = static_cast<int>(info.ship);
-        std::array<ImageBox, 2>* models[2] = {&HorizontalPicture(w, info.ship),
-                                              &VerticalPicture(w, info.ship)};
+        const std::array<ImageBox, 2>* models[2] = {&HorizontalPicture(w, info.ship),
+                                                    &VerticalPicture(w, info.ship)};
         for (int vertical = 0; vertical < 2; ++vertical) {
             for (int side = 0; side < 2; ++side) {
                 const ImageBox& m = (*models[vertical])[side];

@@ -63,14 +63,11 @@ std::optional<PictureTable> PictureTable::Load(const QString& folder, QString& e
 
 std::optional<PictureTable> PictureTable::LoadAlongside(const QString& folder, QString& error,
                                                         const std::function<void()>& meanwhile) {
-    QString readError;
-    auto reading = std::async(std::launch::async, [&folder, &readError] { return Read(folder, readError); });
+    // `meanwhile` leaves `error` alone.
+    auto reading = std::async(std::launch::async, [&folder, &error] { return Read(folder, error); });
     meanwhile();
     std::optional<PictureImages> images = reading.get();
-    if (!images) {
-        error = readError;
-        return std::nullopt;
-    }
+    if (!images) return std::nullopt;
     return PictureTable(std::move(*images));
 }
 
