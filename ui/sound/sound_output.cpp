@@ -30,11 +30,15 @@ SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(f
 
 // The window never waits for the sound: the device opens and the files load
 // on threads of their own.
-void SoundOutput::StartOpening() const {
+void SoundOutput::StartOpening() {
     std::call_once(opening_, [this] {
-        auto* self = const_cast<SoundOutput*>(this);
-        opened_ = std::async(std::launch::async, [self] { self->Open(); }).share();
+        opened_ = std::async(std::launch::async, [this] { Open(); }).share();
     });
+}
+
+void SoundOutput::WaitForOpening() {
+    StartOpening();
+    opened_.wait();
 }
 
 void SoundOutput::Open() {
@@ -88,10 +92,9 @@ SoundOutput::~SoundOutput() {
     }
 }
 
-void SoundOutput::WaitForLoading() const {
-    StartOpening();
+void SoundOutput::WaitForLoading() {
+    WaitForOpening();
     if (loaded_.valid()) loaded_.wait();
-    opened_.wait();
 }
 
 // Call with the mixer awake.
@@ -127,19 +130,17 @@ void SoundOutput::Load(const std::array<std::string, 4>& files) {
     }
 }
 
-bool SoundOutput::Ready() const {
-    StartOpening();
-    opened_.wait();
+bool SoundOutput::Ready() {
+    WaitForOpening();
     return ready_;
 }
 
-const std::string& SoundOutput::Error() const {
-    StartOpening();
-    opened_.wait();
+const std::string& SoundOutput::Error() {
+    WaitForOpening();
     return error_;
 }
 
-bool SoundOutput::Loaded(SoundEffect player) const {
+bool SoundOutput::Loaded(SoundEffect player) {
     WaitForLoading();
     const int channel = Channel(player);
     return channel >= 0 && channel < kPlayers && chunks_[channel] != nullptr;

@@ -54,11 +54,11 @@ public:
     bool Muted() const { return muted_; }
 
     // The audio device is open (for diagnostics; opens it, and waits).
-    bool Ready() const;
+    bool Ready();
     // Why the audio device could not be opened; empty when Ready().
-    const std::string& Error() const;
+    const std::string& Error();
     // The player's file was loaded (for diagnostics; waits for the loading).
-    bool Loaded(SoundEffect player) const;
+    bool Loaded(SoundEffect player);
     // After a while of silence the mixer rests: the device gets no buffers
     // until the next play (for diagnostics).
     bool Resting() const { return rest_.Resting(); }
@@ -66,10 +66,11 @@ public:
     long long FramesMixed() const { return rest_.FramesMixed(); }
 
 private:
-    void StartOpening() const;
+    void StartOpening();
+    void WaitForOpening();
     void Open();
     void Load(const std::array<std::string, 4>& files);
-    void WaitForLoading() const;
+    void WaitForLoading();
     void FreeChunks();
 
     std::filesystem::path fxFolder_;
@@ -80,8 +81,8 @@ private:
     std::string error_;
     std::array<Mix_Chunk*, 4> chunks_{};
     MixerRest rest_;
-    mutable std::once_flag opening_;
-    mutable std::shared_future<void> opened_;
+    std::once_flag opening_;
+    std::shared_future<void> opened_;
     std::shared_future<void> loaded_;
     std::atomic<bool> muted_{false};  // read by the opening
 };
