@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/apt-install.sh cmake g++ ninja-build libgtest-dev libbenchmark-dev \
-  pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev libgif-dev xvfb xauth xdotool fonts-liberation \
+scripts/apt-install.sh $(sed '/^#/d' scripts/game-packages.txt) libgtest-dev libbenchmark-dev \
+  xvfb xauth xdotool \
   imagemagick pulseaudio pulseaudio-utils \
   dpkg-dev debhelper lintian desktop-file-utils appstream man-db \
   qt6-wayland weston dbus dbus-session-bus-common at-spi2-core python3-pyatspi \

@@ -50,9 +50,10 @@ BUILD = os.path.abspath(os.environ.get("BUILD_DIR", os.path.join(ROOT, "build"))
 GAME = os.path.join(BUILD, "vorlane")
 FLOOR = os.path.join(BUILD, "vorlane_floor_window")
 BACKGROUND = os.path.join(ROOT, "ui", "qt", "resources", "background.jpg")
-PACKAGES = ["cmake", "g++", "ninja-build", "pkg-config", "qt6-base-dev", "libsdl2-mixer-dev",
-            "fonts-liberation", "xvfb", "xauth", "xdotool", "python3-xlib", "pulseaudio",
-            "pulseaudio-utils", "dbus"]
+# What building and running the game needs, and what the measuring needs.
+with open(os.path.join(ROOT, "scripts", "game-packages.txt")) as listed:
+    PACKAGES = [p for line in listed if not line.startswith("#") for p in line.split()]
+PACKAGES += ["xvfb", "xauth", "xdotool", "python3-xlib", "pulseaudio", "pulseaudio-utils", "dbus"]
 
 # The game's client area lies under its menu bar; cells are 25 px, 24 px apart.
 CLIENT_HEIGHT = 673
@@ -70,7 +71,8 @@ SETTLE = 8.0
 def build():
     subprocess.run([os.path.join(ROOT, "scripts", "apt-install.sh")] + PACKAGES, check=True)
     subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja",
-                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL)
+                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DVORLANE_TESTS=OFF"], check=True,
+                   stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", BUILD, "--parallel", "--target", "vorlane",
                     "vorlane_floor_window"], check=True)
 

@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-  scripts/apt-install.sh cmake g++ ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev libasound2-dev \
-    fonts-liberation xvfb xauth xdotool imagemagick
+  scripts/apt-install.sh $(sed '/^#/d' scripts/game-packages.txt) xvfb xauth xdotool imagemagick
   build=${BUILD_DIR:-build}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
   cmake --build "$build" --parallel --target vorlane
