@@ -89,7 +89,7 @@ TEST_F(Menus, TheHelpMenusBoxesOpenFromTheKeyboard) {
     } cases[] = {
         {"F1", {{Qt::Key_F1, Qt::NoModifier}}, "howToPlay",
          {"two clicks", "computer's board", "Very Easy", "Experimental", "ring",
-          "arrow keys", "Space or Enter", "Ctrl+N", "Ctrl+Q"}},
+          "arrow keys", "Space, Enter", "Ctrl+N, F2", "Ctrl+Q", "F1"}},
         {"Alt+H, H", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_H, Qt::NoModifier}}, "howToPlay",
          {"Tab"}},
         {"Alt+H, A", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_A, Qt::NoModifier}}, "aboutVorlane",

@@ -111,7 +111,7 @@ void WindowFixture::StartBattle(const FleetPlan& human, const FleetPlan& compute
     SelectDifficulty(1);
     ScriptComputerFleet(computer);
     PlaceFleetByClicks(human);
-    ASSERT_TRUE(WaitUntil([&] { return Text(layout::LabelId::lbl2) == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return G().Window.lbl2.Caption == "Battle!"; }));
     ASSERT_TRUE(rnd.Drained());
 }
 

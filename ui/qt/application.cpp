@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/qt/translations.h"
+
 static void RegisterVorlaneResources() { Q_INIT_RESOURCE(vorlane); }
 
 namespace vorlane::qt {
@@ -30,6 +32,8 @@ void PrepareApplication(QApplication& app) {
     // The desktop entry's id: a desktop shell matches the window to the
     // menu entry and its themed icon by it (on Wayland, by nothing else).
     QGuiApplication::setDesktopFileName(VORLANE_APP_ID);
+    // The desktop's language; English under C and every English locale.
+    InstallTranslations(app);
 }
 
 }  // namespace vorlane::qt

@@ -1,6 +1,6 @@
 // What every process that shows the window sets up: the style and palette
-// the window's system colours come from, and the pictures built into the
-// program.
+// the window's system colours come from, the pictures built into the
+// program and the translations into the desktop's language.
 #pragma once
 
 #include <QIcon>
@@ -11,7 +11,8 @@ namespace vorlane::qt {
 
 // The Fusion style with its own palette, so the window looks the same on
 // every desktop (white window backgrounds, black window text, light grey
-// button faces), the program's icon and the id of its desktop entry.
+// button faces), the program's icon, the id of its desktop entry and the
+// translations (translations.h).
 void PrepareApplication(QApplication& app);
 
 // Makes the built-in pictures (":/background.jpg", ":/icon32.png",

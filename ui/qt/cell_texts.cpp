@@ -2,6 +2,7 @@
 
 #include "ui/cell_reading.h"
 #include "ui/qt/cell_widget.h"
+#include "ui/qt/game_texts.h"
 
 namespace vorlane::qt {
 namespace {
@@ -34,8 +35,12 @@ std::string WordsKey(const GameState& g) {
 }
 
 void SetIfChanged(CellWidget* cell, const CellReading& reading) {
-    const QString name = QString::fromStdString(reading.Name());
-    const QString description = QString::fromStdString(reading.Description());
+    // The words in the player's language; the cell's name stays as the
+    // move log writes it.
+    const QString cellName = QString::fromStdString(reading.Cell);
+    const QString state = Shown(reading.State);
+    const QString name = cellName + ", " + state;
+    const QString description = Shown(reading.Board) + ", " + name;
     const QString tip = QString::fromStdString(reading.Cell);
     // Setting a name or description tells assistive technology it changed.
     if (cell->accessibleName() != name) cell->setAccessibleName(name);

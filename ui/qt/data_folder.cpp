@@ -1,5 +1,6 @@
 #include "ui/qt/data_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,9 +37,9 @@ std::optional<QString> FindDataFolder(const QStringList& candidates, QString& er
     for (const QString& folder : candidates) {
         const QString missing = FirstMissing(folder);
         if (missing.isEmpty()) return folder;
-        tried << QString("\"%1\" not found").arg(QDir::toNativeSeparators(missing));
+        tried << QCoreApplication::translate("Startup", "\"%1\" not found").arg(QDir::toNativeSeparators(missing));
     }
-    error = QString("Cannot find the pictures: %1.").arg(tried.join(", "));
+    error = QCoreApplication::translate("Startup", "Cannot find the pictures: %1.").arg(tried.join(", "));
     return std::nullopt;
 }
 

@@ -25,8 +25,10 @@
 #include "ui/qt/board_keys.h"
 #include "ui/qt/cell_widget.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/game_texts.h"
 #include "ui/qt/help_boxes.h"
 #include "ui/qt/reticle_window.h"
+#include "ui/qt/text_fit.h"
 #include "ui/qt/window_surface.h"
 
 namespace vorlane::qt {
@@ -109,6 +111,9 @@ public:
     }
 };
 
+// The window's own texts (the game's come from the core, game_texts.h).
+QString Tr(const char* source) { return QCoreApplication::translate("Window", source); }
+
 // The move log keeps its line breaks as "\r\n".
 QString LogText(const std::string& log) {
     QString text = QString::fromStdString(log);
@@ -171,16 +176,16 @@ QLabel* MainWindow::ShipPicture(Ship ship, bool vertical, int side) const {
 // The menu bar keeps its entries and captions; mnemonics, shortcuts, the
 // Sound switch and the Help menu come on top.
 void MainWindow::BuildMenu() {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("Window", "&File")));
     file->setObjectName("mnuFile");
     // The sound is on at every start; the choice is never stored.
-    QAction* sound = file->addAction("&Sound");
+    QAction* sound = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&Sound")));
     sound->setObjectName("mnuSound");
     sound->setCheckable(true);
     sound->setChecked(true);
     connect(sound, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(!on); });
     file->addSeparator();
-    QAction* exit = file->addAction("E&xit");
+    QAction* exit = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "E&xit")));
     exit->setObjectName("mnuExit");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { Run(mnuExit_Click); });
@@ -190,24 +195,24 @@ void MainWindow::BuildMenu() {
         const char* name;
         ClickHandler handler;
         QList<QKeySequence> keys;
-    } commands[] = {{"&Clean Print", "mnuCls", mnuCls_Click, {}},
-                    {"&Print Grid", "mnuGrid", mnuGrid_Click, {}},
-                    {"&New Game", "mnuReset", mnuReset_Click,
+    } commands[] = {{QT_TRANSLATE_NOOP("Window", "&Clean Print"), "mnuCls", mnuCls_Click, {}},
+                    {QT_TRANSLATE_NOOP("Window", "&Print Grid"), "mnuGrid", mnuGrid_Click, {}},
+                    {QT_TRANSLATE_NOOP("Window", "&New Game"), "mnuReset", mnuReset_Click,
                      {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}}};
     for (const auto& c : commands) {
-        QAction* action = menuBar()->addAction(c.caption);
+        QAction* action = menuBar()->addAction(Tr(c.caption));
         action->setObjectName(c.name);
         action->setShortcuts(c.keys);
         connect(action, &QAction::triggered, this, [this, h = c.handler] { Run(h); });
     }
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("Window", "&Help")));
     help->setObjectName("mnuHelp");
-    QAction* howToPlay = help->addAction("&How to Play");
+    QAction* howToPlay = help->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&How to Play")));
     howToPlay->setObjectName("mnuHowToPlay");
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     connect(howToPlay, &QAction::triggered, this, [this] { ShowHowToPlay(this); });
-    QAction* about = help->addAction("&About Vorlane");
+    QAction* about = help->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&About Vorlane")));
     about->setObjectName("mnuAbout");
     connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
@@ -233,7 +238,7 @@ void MainWindow::BuildControls() {
         box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
         box->setGeometry(Pixels(side == 0 ? layout::kImgBG : layout::kImgBG2));
         box->setScaledContents(true);
-        box->setAccessibleName(BoardName(side));
+        box->setAccessibleName(Shown(BoardName(side)));
         SetSingleBorder(box);
         (side == 0 ? imgBG_ : imgBG2_) = box;
     }
@@ -272,12 +277,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildDifficultyPanel() {
-    fraMenu_ = new QGroupBox("Instant Options", surface_);
+    fraMenu_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Instant Options")), surface_);
     fraMenu_->setObjectName("fraMenu");
     fraMenu_->setGeometry(Pixels(layout::kFraMenu));
     SetColours(fraMenu_, colour::Black, colour::White);
 
-    fraAI_ = new QGroupBox("Vorlane AI", fraMenu_);
+    fraAI_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Vorlane AI")), fraMenu_);
     fraAI_->setObjectName("fraAI");
     fraAI_->setGeometry(Pixels(layout::kFraAI));
     SetColours(fraAI_, colour::Black, colour::White);
@@ -421,7 +426,14 @@ void MainWindow::RenderLabels() {
         const Label& m = LabelOf(g_.Window, static_cast<layout::LabelId>(i));
         Label& shown = shownLabels_[i];
         QLabel* label = labels_[i];
-        if (!rendered_ || m.Caption != shown.Caption) label->setText(QString::fromStdString(m.Caption));
+        if (!rendered_ || m.Caption != shown.Caption) {
+            // In the player's language, in a smaller size of the label's
+            // font where the text would not fit it.
+            const layout::LabelLayout& l = layout::kLabels[i];
+            const QString text = Shown(m.Caption);
+            label->setFont(FittedFont(FontOf(l.TextFont), TextBox(label), text, l.WordWrap));
+            label->setText(text);
+        }
         if (!rendered_ || !(m.BackColor == shown.BackColor) || !(m.ForeColor == shown.ForeColor)) {
             SetColours(label, m.BackColor, m.ForeColor);
         }
@@ -480,8 +492,11 @@ void MainWindow::RenderDifficultyPanel() {
     for (int n = 0; n < kLevelCount; ++n) {
         const OptionButton& m = w.optAI[n];
         QRadioButton* button = optAI_[n];
-        const QString caption = QString::fromStdString(m.Caption);
-        if (button->text() != caption) button->setText(caption);
+        const QString caption = Shown(m.Caption);
+        if (button->text() != caption) {
+            button->setFont(FittedFont(font(), TextBox(button, caption), caption, false));
+            button->setText(caption);
+        }
         if (!rendered_ || button->palette().color(QPalette::WindowText) != Resolve(m.ForeColor)) {
             SetColours(button, colour::Black, m.ForeColor);
         }
@@ -490,7 +505,7 @@ void MainWindow::RenderDifficultyPanel() {
             button->setChecked(m.Value);
         }
     }
-    const QString heading = QString::fromStdString(w.txtMoved);
+    const QString heading = Shown(w.txtMoved);
     if (txtMoved_->text() != heading) txtMoved_->setText(heading);
     if (!rendered_ || w.txtMoved2 != shownLog_) {
         const bool appended = rendered_ && !shownLog_.empty() &&
@@ -539,7 +554,7 @@ void MainWindow::ShowMessageBoxes() {
     for (const MessageBoxRequest& request : boxes) {
         QMessageBox box(request.Critical ? QMessageBox::Critical : QMessageBox::Information,
                         QString::fromStdString(g_.Window.Caption),
-                        QString::fromStdString(request.Text), QMessageBox::Ok, this);
+                        Shown(request.Text), QMessageBox::Ok, this);
         box.setObjectName("messageBox");
         box.exec();
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -18,16 +19,16 @@ namespace {
 
 QString ReasonOf(int error) {
     switch (error) {
-        case ENOENT: return "File not found";
-        case EACCES: return "Permission denied";
+        case ENOENT: return QCoreApplication::translate("Startup", "File not found");
+        case EACCES: return QCoreApplication::translate("Startup", "Permission denied");
         default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
 // Why a file of this kind is not read, or empty for a regular file.
 QString NotARegularFile(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "Is a folder";
-    if (!S_ISREG(st.st_mode)) return "Not a regular file";
+    if (S_ISDIR(st.st_mode)) return QCoreApplication::translate("Startup", "Is a folder");
+    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("Startup", "Not a regular file");
     return {};
 }
 
@@ -58,8 +59,8 @@ bool WholeGifDecodes(const QByteArray& bytes, QString& reason) {
         DGifCloseFile(gif, nullptr);
     }
     if (whole) return true;
-    reason = source.ranOut ? QString("The picture is cut short")
-                           : QString("The picture is damaged (%1)")
+    reason = source.ranOut ? QCoreApplication::translate("Startup", "The picture is cut short")
+                           : QCoreApplication::translate("Startup", "The picture is damaged (%1)")
                                  .arg(QString::fromLatin1(GifErrorString(error)));
     return false;
 }

@@ -3,6 +3,7 @@
 #include <future>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -14,7 +15,7 @@ namespace vorlane::qt {
 namespace {
 
 QString CannotLoad(const QString& path, const QString& reason) {
-    return QString("Cannot load the picture \"%1\": %2.").arg(path, reason);
+    return QCoreApplication::translate("Startup", "Cannot load the picture \"%1\": %2.").arg(path, reason);
 }
 
 }  // namespace

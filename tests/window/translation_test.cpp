@@ -1,0 +1,269 @@
+// The translations: every text the core shows is one the window
+// translates (or one meant to stay as it is), every language has every
+// text, and every text fits its control in every language.
+#include <iomanip>
+#include <iostream>
+#include <set>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QLibraryInfo>
+
+#include "autoplay/autoplay.h"
+#include "ui/cell_reading.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/game_texts.h"
+#include "ui/qt/text_fit.h"
+#include "ui/qt/translations.h"
+#include "window/window_support.h"
+
+namespace vorlane::testing {
+namespace {
+
+using layout::LabelId;
+
+const QStringList kLanguages = {"de", "es", "fr", "ru"};
+
+// Texts the window shows as the core writes them, in every language.
+bool MeantToStay(const std::string& text) {
+    static const std::set<std::string> kept = {"P1", "P2", "VORLANE", "Vorlane", kUnderscores, kHyphens};
+    return kept.count(text) > 0;
+}
+
+void Collect(const GameState& g, std::set<std::string>& seen) {
+    const WindowModel& w = g.Window;
+    for (int i = 0; i < layout::kLabelCount; ++i) seen.insert(LabelOf(w, static_cast<LabelId>(i)).Caption);
+    for (const OptionButton& b : w.optAI) seen.insert(b.Caption);
+    seen.insert(w.txtMoved);
+    for (const MessageBoxRequest& m : w.MessageBoxes) seen.insert(m.Text);
+}
+
+void CollectCellWords(const GameState& g, std::set<std::string>& seen) {
+    for (int board = 0; board < 2; ++board) {
+        for (int i = 0; i < kCells; ++i) {
+            const CellReading r = ReadCell(g, board, i);
+            seen.insert(r.Board);
+            seen.insert(r.State);
+        }
+    }
+}
+
+TEST(GameTexts, EveryTextTheCoreShowsIsTranslatedOrMeantToStay) {
+    std::set<std::string> seen;
+    ScriptedRandom random(11);
+    GameState g(random);
+    Form_Load(g);
+    Collect(g, seen);
+    CollectCellWords(g, seen);
+    using Handler = void (*)(GameState&);
+    const Handler levels[] = {optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
+    std::uint64_t seed = 1;
+    for (const Handler level : levels) {
+        for (int game = 0; game < 3; ++game) {
+            level(g);
+            AutoPlayer player(g, seed++);
+            long long events = 0;
+            ASSERT_TRUE(player.PlayGame([&] {
+                Collect(g, seen);
+                if (++events % 25 == 0) CollectCellWords(g, seen);
+                TakeRequests(g);
+            }));
+            Collect(g, seen);
+            CollectCellWords(g, seen);
+            mnuReset_Click(g);
+        }
+    }
+    // A level the game does not know.
+    g.AILevel = 9;
+    tmrAIPlacement_Timer(g);
+    Collect(g, seen);
+
+    EXPECT_GT(seen.size(), 60u);
+    for (const std::string& text : seen) {
+        EXPECT_TRUE(qt::SourceOf(text) != nullptr || MeantToStay(text)) << '"' << text << '"';
+    }
+}
+
+struct Message {
+    QString context, source, translation;
+};
+
+std::vector<Message> ReadTs(const QString& language) {
+    QFile file(QString("%1/translations/vorlane_%2.ts").arg(VORLANE_SOURCE_DIR, language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    std::vector<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"TS") {
+            EXPECT_EQ(xml.attributes().value("language"), language);
+        } else if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            messages.push_back({context, xml.readElementText(), {}});
+        } else if (xml.name() == u"translation") {
+            Message& m = messages.back();
+            EXPECT_FALSE(xml.attributes().hasAttribute("type"))
+                << language.toStdString() << ": " << m.source.toStdString() << " is "
+                << xml.attributes().value("type").toString().toStdString();
+            m.translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+QStringList Placeholders(const QString& s) {
+    QStringList found;
+    for (const auto& m : QRegularExpression("%\\d").globalMatch(s)) found << m.captured();
+    found.sort();
+    return found;
+}
+
+TEST(Translations, EveryLanguageTranslatesEveryTextWithItsPlaceholdersAndOneMnemonic) {
+    EXPECT_EQ(qt::TranslatedLanguages(), kLanguages);
+    for (const QString& language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        const std::vector<Message> messages = ReadTs(language);
+        EXPECT_GT(messages.size(), 90u);
+        for (const Message& m : messages) {
+            const std::string what = m.source.toStdString() + " -> " + m.translation.toStdString();
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << what;
+            EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << what;
+            EXPECT_EQ(m.translation.count('&'), m.source.count('&')) << what;
+        }
+        // The built-in .qm holds every text of the core.
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(":/i18n/vorlane_" + language));
+        for (const char* text : qt::TranslatedGameTexts()) {
+            EXPECT_FALSE(translator.translate(qt::kGameTextContext, text).isEmpty()) << text;
+        }
+    }
+}
+
+// English locales find no translation of the game's, so none is loaded,
+// Qt's neither. (The locales of the process itself are tried by the
+// window.language_* tests.)
+TEST(Translations, EnglishLocalesLoadNoTranslation) {
+    for (const char* english : {"en_US", "en_GB", "en_AU", "C"}) {
+        EXPECT_EQ(qt::InstallTranslations(*QCoreApplication::instance(), QLocale(english)), "") << english;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
+}
+
+// While it lives, the game's and Qt's translations into `language` are
+// installed (none for "en").
+class LanguageInstalled {
+public:
+    explicit LanguageInstalled(const QString& language) {
+        if (language == "en") return;
+        EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
+        EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&game_);
+        QCoreApplication::installTranslator(&qt_);
+    }
+    ~LanguageInstalled() {
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&game_);
+    }
+
+private:
+    QTranslator game_, qt_;
+};
+
+// One text of the game in one control: the room it has and the font the
+// window's design gives it.
+struct Placed {
+    std::string control;
+    std::string english;
+    QRect box;
+    QFont design;
+    bool wordWrap;
+};
+
+using TextFit = WindowFixture;
+
+// Language x text: every text the window translates, in every control it
+// can stand in, fits at the control's font, or in a smaller size of it no
+// smaller than 7 pt (never in English, whose look stays as it was).
+TEST_F(TextFit, EveryTranslatedTextFitsItsControlInEveryLanguage) {
+    std::vector<Placed> table;
+    const auto label = [&](LabelId id, const std::string& english) {
+        const layout::LabelLayout& l = layout::LabelLayoutOf(id);
+        table.push_back({l.Name, english, qt::TextBox(L(id)), qt::FontOf(l.TextFont), l.WordWrap});
+    };
+    for (const char* t : {"Player 1's Turn", "AI's Turn", "Game Over!  P1 Wins!", "Game Over!  P2 Wins!"}) {
+        label(LabelId::lbl1, t);
+    }
+    label(LabelId::lbl2, "Place Your 'Aircraft Carrier'.");
+    label(LabelId::lbl2, "Pick The 'Direction'.");
+    label(LabelId::lbl2, "Error.");
+    label(LabelId::lbl2, "I Can't Let You Do That Sir.");
+    label(LabelId::lbl2, "You can't place your Vorlane because it is collided with another ship.");
+    label(LabelId::lbl2, "Battle!");
+    for (const ShipInfo& info : Fleet) {
+        label(LabelId::lbl2, info.Prompt);
+        for (const char* sunk : info.SunkMessage) label(LabelId::lbl2, sunk);
+        const LabelId status = static_cast<LabelId>(static_cast<int>(LabelId::lblStat1_0) + 2 * static_cast<int>(info.ship));
+        label(status, info.Caption);
+    }
+    for (int n = 1; n <= kLevelCount; ++n) label(LabelId::lblP2Area, std::string("P2 (") + LevelOf(n)->Caption + ")");
+    // The longest numbers the counters reach.
+    label(LabelId::lblP1Wins, "Wins: 32767");
+    label(LabelId::lblP1Losses, "Losses: 32767");
+    label(LabelId::lblMoves_0, "Moves Made: 100");
+
+    for (const QString& language : QStringList{"en"} + kLanguages) {
+        const LanguageInstalled installed(language);
+        std::vector<Placed> rows = table;
+        // The option buttons, the move log's heading and the frames' titles.
+        for (int n = 0; n < kLevelCount; ++n) {
+            const auto* button = W().findChild<QRadioButton*>(QString("optAI%1").arg(n + 1));
+            const char* english = LevelOf(n + 1)->Caption;
+            rows.push_back({button->objectName().toStdString(), english, qt::TextBox(button, qt::Shown(english)),
+                            W().font(), false});
+        }
+        const auto* heading = W().findChild<QLineEdit*>("txtMoved");
+        rows.push_back({"txtMoved", "Moves", heading->rect().adjusted(4, 2, -4, -2), heading->font(), false});
+        for (const char* name : {"fraMenu", "fraAI"}) {
+            // A frame's title runs from its left edge to its right one,
+            // less the room Fusion keeps on either side.
+            const auto* frame = W().findChild<QGroupBox*>(name);
+            const QString english = name == std::string("fraMenu") ? "Instant Options" : "Vorlane AI";
+            const QString shown = QCoreApplication::translate("Window", english.toUtf8().constData());
+            const QFontMetrics metrics(frame->font());
+            EXPECT_LE(metrics.horizontalAdvance(shown) + 16, frame->width()) << language.toStdString() << " " << name;
+        }
+
+        for (const Placed& p : rows) {
+            const QString shown = qt::Shown(p.english);
+            const std::string what = language.toStdString() + " " + p.control + ": " + shown.toStdString();
+            if (qt::Fits(p.design, p.box, shown, p.wordWrap)) continue;
+            EXPECT_NE(language, "en") << "English text too long for its control: " << what;
+            const QFont fitted = qt::FittedFont(p.design, p.box, shown, p.wordWrap);
+            EXPECT_GE(qt::PointsOf(fitted), qt::kSmallestPoints) << what;
+            EXPECT_TRUE(qt::Fits(fitted, p.box, shown, p.wordWrap)) << what;
+            std::cout << "[ shrunk   ] " << what << ": " << std::fixed << std::setprecision(2)
+                      << qt::PointsOf(p.design) << " pt -> " << qt::PointsOf(fitted) << " pt\n";
+        }
+
+        // The menu bar shows every menu: none is pushed into its overflow.
+        QMenuBar menus;
+        menus.setFont(W().menuBar()->font());
+        for (const char* m : {"&File", "&Clean Print", "&Print Grid", "&New Game", "&Help"}) {
+            menus.addAction(QCoreApplication::translate("Window", m));
+        }
+        EXPECT_LE(menus.sizeHint().width(), W().width()) << language.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vorlane::testing

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Player 1&apos;s Turn</source>
+        <translation>Turno del jugador 1</translation>
+    </message>
+    <message>
+        <source>AI&apos;s Turn</source>
+        <translation>Turno de la IA</translation>
+    </message>
+    <message>
+        <source>Game Over!  P1 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>¡Fin de la partida!  ¡Gana P1!</translation>
+    </message>
+    <message>
+        <source>Game Over!  P2 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>¡Fin de la partida!  ¡Gana P2!</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Aircraft Carrier&apos;.</source>
+        <extracomment>The prompt at the start of a game.</extracomment>
+        <translation>Coloca tu «Portaaviones».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Carrier&apos;.</source>
+        <translation>Coloca tu «Portaaviones».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Vorlane&apos;.</source>
+        <translation>Coloca tu «Vorlane».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Submarine&apos;.</source>
+        <translation>Coloca tu «Submarino».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Destroyer&apos;.</source>
+        <translation>Coloca tu «Destructor».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Patrol Boat&apos;.</source>
+        <translation>Coloca tu «Patrullero».</translation>
+    </message>
+    <message>
+        <source>Pick The &apos;Direction&apos;.</source>
+        <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
+        <translation>Elige la «dirección».</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <extracomment>A ship refused: it would cross another ship, or the cell is taken.</extracomment>
+        <translation>Error.</translation>
+    </message>
+    <message>
+        <source>I Can&apos;t Let You Do That Sir.</source>
+        <extracomment>A ship refused: it would leave the board.</extracomment>
+        <translation>No puedo dejar que haga eso, señor.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t place your Vorlane because it is collided with another ship.</source>
+        <translation>No puedes colocar tu Vorlane porque choca con otro barco.</translation>
+    </message>
+    <message>
+        <source>Battle!</source>
+        <translation>¡Batalla!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Carrier&apos; is down!</source>
+        <translation>¡P1: «Portaaviones» hundido!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Carrier&apos; is down!</source>
+        <translation>¡P2: «Portaaviones» hundido!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Vorlane&apos; is down!</source>
+        <translation>¡P1: «Vorlane» hundido!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Vorlane&apos; is down!</source>
+        <translation>¡P2: «Vorlane» hundido!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Submarine&apos; is down!</source>
+        <translation>¡P1: «Submarino» hundido!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Submarine&apos; is down!</source>
+        <translation>¡P2: «Submarino» hundido!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Destroyer&apos; is down!</source>
+        <translation>¡P1: «Destructor» hundido!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Destroyer&apos; is down!</source>
+        <translation>¡P2: «Destructor» hundido!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Patrol Boat&apos; is down!</source>
+        <translation>¡P1: «Patrullero» hundido!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Patrol Boat&apos; is down!</source>
+        <translation>¡P2: «Patrullero» hundido!</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <extracomment>The ship of 5 cells.</extracomment>
+        <translation>Portaaviones</translation>
+    </message>
+    <message>
+        <source>Vorlane</source>
+        <extracomment>The ship class of 4 cells; Vorlane is also the game&apos;s name.</extracomment>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destructor</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrullero</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Muy fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation>Experimental</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The heading of the move log.</extracomment>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>AI Difficulty Incorrect.</source>
+        <translation>Nivel de la IA incorrecto.</translation>
+    </message>
+    <message>
+        <source>Your board</source>
+        <translation>Tu tablero</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <translation>Tablero de la computadora</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <extracomment>A cell of water not fired at.</extracomment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
+        <translation>ancla</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
+        <translation>tocado</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>agua</translation>
+    </message>
+    <message>
+        <source>Carrier, hit</source>
+        <translation>Portaaviones, tocado</translation>
+    </message>
+    <message>
+        <source>Carrier, sunk</source>
+        <translation>Portaaviones, hundido</translation>
+    </message>
+    <message>
+        <source>Vorlane, hit</source>
+        <translation>Vorlane, tocado</translation>
+    </message>
+    <message>
+        <source>Vorlane, sunk</source>
+        <translation>Vorlane, hundido</translation>
+    </message>
+    <message>
+        <source>Submarine, hit</source>
+        <translation>Submarino, tocado</translation>
+    </message>
+    <message>
+        <source>Submarine, sunk</source>
+        <translation>Submarino, hundido</translation>
+    </message>
+    <message>
+        <source>Destroyer, hit</source>
+        <translation>Destructor, tocado</translation>
+    </message>
+    <message>
+        <source>Destroyer, sunk</source>
+        <translation>Destructor, hundido</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, hit</source>
+        <translation>Patrullero, tocado</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, sunk</source>
+        <translation>Patrullero, hundido</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Victorias: %1</translation>
+    </message>
+    <message>
+        <source>Losses: %1</source>
+        <translation>Derrotas: %1</translation>
+    </message>
+    <message>
+        <source>Moves Made: %1</source>
+        <extracomment>The shots fired at a board so far.</extracomment>
+        <translation>Jugadas hechas: %1</translation>
+    </message>
+    <message>
+        <source>P2 (%1)</source>
+        <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
+        <translation>P2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Place your fleet on your board, the upper-left one: Carrier (5 cells), Vorlane (4), Submarine (3), Destroyer (3) and Patrol Boat (2), in this order. Each ship takes two clicks: the cell where it begins, then a cell beside it that gives its direction. A ship that would leave the board or cross another ship is refused; place it again.</source>
+        <translation>Coloca tu flota en tu tablero, el de arriba a la izquierda: portaaviones (5 casillas), Vorlane (4), submarino (3), destructor (3) y patrullero (2), en este orden. Cada barco necesita dos clics: la casilla donde empieza y después una casilla contigua que indica su dirección. Un barco que se saldría del tablero o cruzaría otro barco se rechaza; vuelve a colocarlo.</translation>
+    </message>
+    <message>
+        <source>Then the computer places its fleet and the battle begins. Fire by clicking a cell of the computer&apos;s board, the lower-right one: one shot a turn, hit or miss, and the computer fires back at your board. Sink all five ships before the computer sinks yours.</source>
+        <translation>Después la computadora coloca su flota y empieza la batalla. Dispara haciendo clic en una casilla del tablero de la computadora, el de abajo a la derecha: un disparo por turno, tocado o agua, y la computadora responde disparando a tu tablero. Hunde los cinco barcos antes de que la computadora hunda los tuyos.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s level can be changed at any time. Very Easy fires at random; Easy also fires around its hits; Normal and Hard follow lines of hits, and Hard searches on a checkerboard in between; Very Hard counts the ways the ships still afloat can lie; Experimental hunts with weighted ship shapes, smallest ships first.</source>
+        <translation>El nivel de la computadora se puede cambiar en cualquier momento. Muy fácil dispara al azar; Fácil también dispara alrededor de sus tocados; Normal y Difícil siguen las líneas de tocados, y Difícil busca entretanto sobre un tablero de ajedrez; Muy difícil cuenta las maneras en que pueden estar los barcos que siguen a flote; Experimental caza con formas de barco ponderadas, primero los más pequeños.</translation>
+    </message>
+    <message>
+        <source>The light-green ring on your board marks the cell the computer fired at last.</source>
+        <translation>El anillo verde claro de tu tablero marca la casilla a la que disparó la computadora por última vez.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>A naval grid game: your fleet against the computer&apos;s.</source>
+        <translation>Un juego naval sobre cuadrícula: tu flota contra la de la computadora.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).</source>
+        <translation>Licencia: GNU General Public License, versión 3 o cualquier versión posterior (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are generated by the project&apos;s own script, assets/make_assets.py.</source>
+        <translation>Las imágenes y los sonidos los genera el propio script del proyecto, assets/make_assets.py.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>About Vorlane</source>
+        <translation>Acerca de Vorlane</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>go to your board, the computer&apos;s board, the level buttons and the move log</source>
+        <translation>ir a tu tablero, al de la computadora, a los botones de nivel y a la lista de jugadas</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>teclas de flecha</translation>
+    </message>
+    <message>
+        <source>move the framed cell of the board</source>
+        <translation>mover la casilla enmarcada del tablero</translation>
+    </message>
+    <message>
+        <source>go to the first or last cell of the row; with Ctrl, of the board</source>
+        <translation>ir a la primera o la última casilla de la fila; con Ctrl, del tablero</translation>
+    </message>
+    <message>
+        <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
+        <translation>lo mismo que un clic en la casilla enmarcada: un ancla o una dirección al colocar, un disparo al tablero de la computadora</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>with the underlined letter of a menu: opens that menu</source>
+        <translation>con la letra subrayada de un menú: abre ese menú</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>&quot;%1&quot; not found</source>
+        <translation>«%1» no encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot find the pictures: %1.</source>
+        <translation>No se encuentran las imágenes: %1.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The picture is cut short</source>
+        <translation>La imagen está incompleta</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1)</source>
+        <translation>La imagen está dañada (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>No se puede cargar la imagen «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;Clean Print</source>
+        <translation>&amp;Limpiar pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Print Grid</source>
+        <translation>&amp;Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sal&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorlane</source>
+        <translation>&amp;Acerca de Vorlane</translation>
+    </message>
+    <message>
+        <source>Instant Options</source>
+        <translation>Opciones inmediatas</translation>
+    </message>
+    <message>
+        <source>Vorlane AI</source>
+        <translation>IA de Vorlane</translation>
+    </message>
+</context>
+</TS>

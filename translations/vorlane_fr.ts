@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Player 1&apos;s Turn</source>
+        <translation>Au tour du joueur 1</translation>
+    </message>
+    <message>
+        <source>AI&apos;s Turn</source>
+        <translation>Au tour de l’IA</translation>
+    </message>
+    <message>
+        <source>Game Over!  P1 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>Partie terminée&#xa0;!  P1 gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over!  P2 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>Partie terminée&#xa0;!  P2 gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Aircraft Carrier&apos;.</source>
+        <extracomment>The prompt at the start of a game.</extracomment>
+        <translation>Placez votre «&#xa0;Porte-avions&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Carrier&apos;.</source>
+        <translation>Placez votre «&#xa0;Porte-avions&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Vorlane&apos;.</source>
+        <translation>Placez votre «&#xa0;Vorlane&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Submarine&apos;.</source>
+        <translation>Placez votre «&#xa0;Sous-marin&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Destroyer&apos;.</source>
+        <translation>Placez votre «&#xa0;Contre-torpilleur&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Patrol Boat&apos;.</source>
+        <translation>Placez votre «&#xa0;Patrouilleur&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Pick The &apos;Direction&apos;.</source>
+        <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
+        <translation>Choisissez la «&#xa0;direction&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <extracomment>A ship refused: it would cross another ship, or the cell is taken.</extracomment>
+        <translation>Erreur.</translation>
+    </message>
+    <message>
+        <source>I Can&apos;t Let You Do That Sir.</source>
+        <extracomment>A ship refused: it would leave the board.</extracomment>
+        <translation>Je ne peux pas vous laisser faire ça, commandant.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t place your Vorlane because it is collided with another ship.</source>
+        <translation>Vous ne pouvez pas placer votre Vorlane, car il heurte un autre navire.</translation>
+    </message>
+    <message>
+        <source>Battle!</source>
+        <translation>Bataille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Carrier&apos; is down!</source>
+        <translation>P1&#xa0;: «&#xa0;Porte-avions&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Carrier&apos; is down!</source>
+        <translation>P2&#xa0;: «&#xa0;Porte-avions&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Vorlane&apos; is down!</source>
+        <translation>P1&#xa0;: «&#xa0;Vorlane&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Vorlane&apos; is down!</source>
+        <translation>P2&#xa0;: «&#xa0;Vorlane&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Submarine&apos; is down!</source>
+        <translation>P1&#xa0;: «&#xa0;Sous-marin&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Submarine&apos; is down!</source>
+        <translation>P2&#xa0;: «&#xa0;Sous-marin&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Destroyer&apos; is down!</source>
+        <translation>P1&#xa0;: «&#xa0;Contre-torpilleur&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Destroyer&apos; is down!</source>
+        <translation>P2&#xa0;: «&#xa0;Contre-torpilleur&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Patrol Boat&apos; is down!</source>
+        <translation>P1&#xa0;: «&#xa0;Patrouilleur&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Patrol Boat&apos; is down!</source>
+        <translation>P2&#xa0;: «&#xa0;Patrouilleur&#xa0;» coulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <extracomment>The ship of 5 cells.</extracomment>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Vorlane</source>
+        <extracomment>The ship class of 4 cells; Vorlane is also the game&apos;s name.</extracomment>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Contre-torpilleur</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrouilleur</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Très facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation>Expérimental</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The heading of the move log.</extracomment>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>AI Difficulty Incorrect.</source>
+        <translation>Niveau de l’IA incorrect.</translation>
+    </message>
+    <message>
+        <source>Your board</source>
+        <translation>Votre grille</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <translation>Grille de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <extracomment>A cell of water not fired at.</extracomment>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
+        <translation>ancre</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
+        <translation>touché</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>à l’eau</translation>
+    </message>
+    <message>
+        <source>Carrier, hit</source>
+        <translation>Porte-avions, touché</translation>
+    </message>
+    <message>
+        <source>Carrier, sunk</source>
+        <translation>Porte-avions, coulé</translation>
+    </message>
+    <message>
+        <source>Vorlane, hit</source>
+        <translation>Vorlane, touché</translation>
+    </message>
+    <message>
+        <source>Vorlane, sunk</source>
+        <translation>Vorlane, coulé</translation>
+    </message>
+    <message>
+        <source>Submarine, hit</source>
+        <translation>Sous-marin, touché</translation>
+    </message>
+    <message>
+        <source>Submarine, sunk</source>
+        <translation>Sous-marin, coulé</translation>
+    </message>
+    <message>
+        <source>Destroyer, hit</source>
+        <translation>Contre-torpilleur, touché</translation>
+    </message>
+    <message>
+        <source>Destroyer, sunk</source>
+        <translation>Contre-torpilleur, coulé</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, hit</source>
+        <translation>Patrouilleur, touché</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, sunk</source>
+        <translation>Patrouilleur, coulé</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Victoires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Losses: %1</source>
+        <translation>Défaites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Moves Made: %1</source>
+        <extracomment>The shots fired at a board so far.</extracomment>
+        <translation>Coups joués&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>P2 (%1)</source>
+        <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
+        <translation>P2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Place your fleet on your board, the upper-left one: Carrier (5 cells), Vorlane (4), Submarine (3), Destroyer (3) and Patrol Boat (2), in this order. Each ship takes two clicks: the cell where it begins, then a cell beside it that gives its direction. A ship that would leave the board or cross another ship is refused; place it again.</source>
+        <translation>Placez votre flotte sur votre grille, celle du haut à gauche&#xa0;: porte-avions (5 cases), Vorlane (4), sous-marin (3), contre-torpilleur (3) et patrouilleur (2), dans cet ordre. Chaque navire demande deux clics&#xa0;: la case où il commence, puis une case voisine qui donne sa direction. Un navire qui sortirait de la grille ou croiserait un autre navire est refusé&#xa0;; placez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Then the computer places its fleet and the battle begins. Fire by clicking a cell of the computer&apos;s board, the lower-right one: one shot a turn, hit or miss, and the computer fires back at your board. Sink all five ships before the computer sinks yours.</source>
+        <translation>Puis l’ordinateur place sa flotte et la bataille commence. Tirez en cliquant sur une case de la grille de l’ordinateur, celle du bas à droite&#xa0;: un tir par tour, touché ou à l’eau, et l’ordinateur riposte sur votre grille. Coulez les cinq navires avant que l’ordinateur ne coule les vôtres.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s level can be changed at any time. Very Easy fires at random; Easy also fires around its hits; Normal and Hard follow lines of hits, and Hard searches on a checkerboard in between; Very Hard counts the ways the ships still afloat can lie; Experimental hunts with weighted ship shapes, smallest ships first.</source>
+        <translation>Le niveau de l’ordinateur peut être changé à tout moment. Très facile tire au hasard&#xa0;; Facile tire aussi autour de ses touches&#xa0;; Normal et Difficile suivent les lignes de touches, et Difficile cherche entre-temps sur un damier&#xa0;; Très difficile compte les façons dont les navires encore à flot peuvent être placés&#xa0;; Expérimental chasse avec des formes de navires pondérées, les plus petits d’abord.</translation>
+    </message>
+    <message>
+        <source>The light-green ring on your board marks the cell the computer fired at last.</source>
+        <translation>L’anneau vert clair sur votre grille marque la case où l’ordinateur a tiré en dernier.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A naval grid game: your fleet against the computer&apos;s.</source>
+        <translation>Un jeu naval sur grille&#xa0;: votre flotte contre celle de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).</source>
+        <translation>Licence&#xa0;: GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are generated by the project&apos;s own script, assets/make_assets.py.</source>
+        <translation>Les images et les sons sont produits par le script du projet, assets/make_assets.py.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>About Vorlane</source>
+        <translation>À propos de Vorlane</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>go to your board, the computer&apos;s board, the level buttons and the move log</source>
+        <translation>aller à votre grille, à celle de l’ordinateur, aux boutons de niveau et à la liste des coups</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>touches fléchées</translation>
+    </message>
+    <message>
+        <source>move the framed cell of the board</source>
+        <translation>déplacer la case encadrée de la grille</translation>
+    </message>
+    <message>
+        <source>go to the first or last cell of the row; with Ctrl, of the board</source>
+        <translation>aller à la première ou à la dernière case de la ligne&#xa0;; avec Ctrl, de la grille</translation>
+    </message>
+    <message>
+        <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
+        <translation>comme un clic sur la case encadrée&#xa0;: une ancre ou une direction pendant le placement, un tir sur la grille de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>with the underlined letter of a menu: opens that menu</source>
+        <translation>avec la lettre soulignée d’un menu&#xa0;: ouvre ce menu</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>&quot;%1&quot; not found</source>
+        <translation>«&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot find the pictures: %1.</source>
+        <translation>Impossible de trouver les images&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>C’est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The picture is cut short</source>
+        <translation>L’image est tronquée</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1)</source>
+        <translation>L’image est endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>Impossible de charger l’image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;Clean Print</source>
+        <translation>&amp;Effacer l’affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Print Grid</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorlane</source>
+        <translation>À &amp;propos de Vorlane</translation>
+    </message>
+    <message>
+        <source>Instant Options</source>
+        <translation>Options immédiates</translation>
+    </message>
+    <message>
+        <source>Vorlane AI</source>
+        <translation>IA de Vorlane</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Player 1&apos;s Turn</source>
+        <translation>Ход игрока 1</translation>
+    </message>
+    <message>
+        <source>AI&apos;s Turn</source>
+        <translation>Ход ИИ</translation>
+    </message>
+    <message>
+        <source>Game Over!  P1 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>Игра окончена!  Победа P1!</translation>
+    </message>
+    <message>
+        <source>Game Over!  P2 Wins!</source>
+        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <translation>Игра окончена!  Победа P2!</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Aircraft Carrier&apos;.</source>
+        <extracomment>The prompt at the start of a game.</extracomment>
+        <translation>Разместите «Авианосец».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Carrier&apos;.</source>
+        <translation>Разместите «Авианосец».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Vorlane&apos;.</source>
+        <translation>Разместите «Ворлейн».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Submarine&apos;.</source>
+        <translation>Разместите «Подводную лодку».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Destroyer&apos;.</source>
+        <translation>Разместите «Эсминец».</translation>
+    </message>
+    <message>
+        <source>Place Your &apos;Patrol Boat&apos;.</source>
+        <translation>Разместите «Патрульный катер».</translation>
+    </message>
+    <message>
+        <source>Pick The &apos;Direction&apos;.</source>
+        <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
+        <translation>Выберите «направление».</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <extracomment>A ship refused: it would cross another ship, or the cell is taken.</extracomment>
+        <translation>Ошибка.</translation>
+    </message>
+    <message>
+        <source>I Can&apos;t Let You Do That Sir.</source>
+        <extracomment>A ship refused: it would leave the board.</extracomment>
+        <translation>Я не могу этого допустить, сэр.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t place your Vorlane because it is collided with another ship.</source>
+        <translation>Вы не можете разместить свой Ворлейн: он сталкивается с другим кораблём.</translation>
+    </message>
+    <message>
+        <source>Battle!</source>
+        <translation>Бой!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Carrier&apos; is down!</source>
+        <translation>P1: «Авианосец» потоплен!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Carrier&apos; is down!</source>
+        <translation>P2: «Авианосец» потоплен!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Vorlane&apos; is down!</source>
+        <translation>P1: «Ворлейн» потоплен!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Vorlane&apos; is down!</source>
+        <translation>P2: «Ворлейн» потоплен!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Submarine&apos; is down!</source>
+        <translation>P1: «Подводная лодка» потоплена!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Submarine&apos; is down!</source>
+        <translation>P2: «Подводная лодка» потоплена!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Destroyer&apos; is down!</source>
+        <translation>P1: «Эсминец» потоплен!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Destroyer&apos; is down!</source>
+        <translation>P2: «Эсминец» потоплен!</translation>
+    </message>
+    <message>
+        <source>P1 &apos;Patrol Boat&apos; is down!</source>
+        <translation>P1: «Патрульный катер» потоплен!</translation>
+    </message>
+    <message>
+        <source>P2 &apos;Patrol Boat&apos; is down!</source>
+        <translation>P2: «Патрульный катер» потоплен!</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <extracomment>The ship of 5 cells.</extracomment>
+        <translation>Авианосец</translation>
+    </message>
+    <message>
+        <source>Vorlane</source>
+        <extracomment>The ship class of 4 cells; Vorlane is also the game&apos;s name.</extracomment>
+        <translation>Ворлейн</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Эсминец</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Патрульный катер</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Очень легко</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Легко</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Нормально</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудно</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <translation>Очень трудно</translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation>Эксперимент</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The heading of the move log.</extracomment>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>AI Difficulty Incorrect.</source>
+        <translation>Неверный уровень ИИ.</translation>
+    </message>
+    <message>
+        <source>Your board</source>
+        <translation>Ваше поле</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <translation>Поле компьютера</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <extracomment>A cell of water not fired at.</extracomment>
+        <translation>море</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
+        <translation>якорь</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
+        <translation>попадание</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>мимо</translation>
+    </message>
+    <message>
+        <source>Carrier, hit</source>
+        <translation>Авианосец, ранен</translation>
+    </message>
+    <message>
+        <source>Carrier, sunk</source>
+        <translation>Авианосец, потоплен</translation>
+    </message>
+    <message>
+        <source>Vorlane, hit</source>
+        <translation>Ворлейн, ранен</translation>
+    </message>
+    <message>
+        <source>Vorlane, sunk</source>
+        <translation>Ворлейн, потоплен</translation>
+    </message>
+    <message>
+        <source>Submarine, hit</source>
+        <translation>Подводная лодка, ранена</translation>
+    </message>
+    <message>
+        <source>Submarine, sunk</source>
+        <translation>Подводная лодка, потоплена</translation>
+    </message>
+    <message>
+        <source>Destroyer, hit</source>
+        <translation>Эсминец, ранен</translation>
+    </message>
+    <message>
+        <source>Destroyer, sunk</source>
+        <translation>Эсминец, потоплен</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, hit</source>
+        <translation>Патрульный катер, ранен</translation>
+    </message>
+    <message>
+        <source>Patrol Boat, sunk</source>
+        <translation>Патрульный катер, потоплен</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Победы: %1</translation>
+    </message>
+    <message>
+        <source>Losses: %1</source>
+        <translation>Поражения: %1</translation>
+    </message>
+    <message>
+        <source>Moves Made: %1</source>
+        <extracomment>The shots fired at a board so far.</extracomment>
+        <translation>Сделано ходов: %1</translation>
+    </message>
+    <message>
+        <source>P2 (%1)</source>
+        <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
+        <translation>P2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Place your fleet on your board, the upper-left one: Carrier (5 cells), Vorlane (4), Submarine (3), Destroyer (3) and Patrol Boat (2), in this order. Each ship takes two clicks: the cell where it begins, then a cell beside it that gives its direction. A ship that would leave the board or cross another ship is refused; place it again.</source>
+        <translation>Расставьте свой флот на своём поле, верхнем левом: авианосец (5 клеток), Ворлейн (4), подводная лодка (3), эсминец (3) и патрульный катер (2), именно в таком порядке. Каждый корабль ставится двумя щелчками: клетка, с которой он начинается, затем соседняя клетка, задающая его направление. Корабль, который вышел бы за край поля или пересёк другой корабль, не принимается; поставьте его заново.</translation>
+    </message>
+    <message>
+        <source>Then the computer places its fleet and the battle begins. Fire by clicking a cell of the computer&apos;s board, the lower-right one: one shot a turn, hit or miss, and the computer fires back at your board. Sink all five ships before the computer sinks yours.</source>
+        <translation>Затем компьютер расставляет свой флот, и начинается бой. Стреляйте щелчком по клетке поля компьютера, нижнего правого: один выстрел за ход, попал или мимо, и компьютер отвечает выстрелом по вашему полю. Потопите все пять кораблей раньше, чем компьютер потопит ваши.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s level can be changed at any time. Very Easy fires at random; Easy also fires around its hits; Normal and Hard follow lines of hits, and Hard searches on a checkerboard in between; Very Hard counts the ways the ships still afloat can lie; Experimental hunts with weighted ship shapes, smallest ships first.</source>
+        <translation>Уровень компьютера можно сменить в любой момент. «Очень легко» стреляет наугад; «Легко» стреляет ещё и вокруг своих попаданий; «Нормально» и «Трудно» идут вдоль линий попаданий, а «Трудно» в промежутках ищет по шахматной доске; «Очень трудно» считает, как ещё могут стоять уцелевшие корабли; «Эксперимент» охотится по взвешенным формам кораблей, начиная с самых маленьких.</translation>
+    </message>
+    <message>
+        <source>The light-green ring on your board marks the cell the computer fired at last.</source>
+        <translation>Светло-зелёное кольцо на вашем поле отмечает клетку, по которой компьютер стрелял последней.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Клавиши:</translation>
+    </message>
+    <message>
+        <source>A naval grid game: your fleet against the computer&apos;s.</source>
+        <translation>Морская игра на клетчатом поле: ваш флот против флота компьютера.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).</source>
+        <translation>Лицензия: GNU General Public License версии 3 или любой более поздней версии (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are generated by the project&apos;s own script, assets/make_assets.py.</source>
+        <translation>Изображения и звуки созданы собственным сценарием проекта, assets/make_assets.py.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>About Vorlane</source>
+        <translation>О программе Vorlane</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>go to your board, the computer&apos;s board, the level buttons and the move log</source>
+        <translation>перейти к вашему полю, полю компьютера, кнопкам уровня и журналу ходов</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>стрелки</translation>
+    </message>
+    <message>
+        <source>move the framed cell of the board</source>
+        <translation>перемещать выделенную рамкой клетку поля</translation>
+    </message>
+    <message>
+        <source>go to the first or last cell of the row; with Ctrl, of the board</source>
+        <translation>перейти к первой или последней клетке строки; с Ctrl — поля</translation>
+    </message>
+    <message>
+        <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
+        <translation>то же, что щелчок по выделенной клетке: якорь или направление при расстановке, выстрел по полю компьютера</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>with the underlined letter of a menu: opens that menu</source>
+        <translation>с подчёркнутой буквой меню: открывает это меню</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>&quot;%1&quot; not found</source>
+        <translation>«%1» не найден</translation>
+    </message>
+    <message>
+        <source>Cannot find the pictures: %1.</source>
+        <translation>Не удалось найти изображения: %1.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>The picture is cut short</source>
+        <translation>Изображение обрезано</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1)</source>
+        <translation>Изображение повреждено (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>Не удалось загрузить изображение «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;Clean Print</source>
+        <translation>&amp;Очистить вывод</translation>
+    </message>
+    <message>
+        <source>&amp;Print Grid</source>
+        <translation>Вывести се&amp;тку</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorlane</source>
+        <translation>&amp;О программе Vorlane</translation>
+    </message>
+    <message>
+        <source>Instant Options</source>
+        <translation>Быстрые настройки</translation>
+    </message>
+    <message>
+        <source>Vorlane AI</source>
+        <translation>ИИ Vorlane</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,40 @@
+// The keys of the game: one table, which the How to Play box shows in the
+// player's language and which the README and the manual page list too (a
+// test holds them to it).
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace vorlane::qt {
+
+struct KeyRow {
+    // The keys, ", " between two, as the README and the manual page write
+    // them: Qt's names for keys ("Shift+Tab", "Ctrl+N"), shown in the
+    // player's language with Qt's own translations, or a phrase of the
+    // "Keys" context ("arrow keys").
+    const char* Keys;
+    const char* Does;  // in the "Keys" context
+};
+
+inline constexpr KeyRow kKeyRows[] = {
+    {"Tab, Shift+Tab",
+     QT_TRANSLATE_NOOP("Keys", "go to your board, the computer's board, the level buttons and the move log")},
+    {QT_TRANSLATE_NOOP("Keys", "arrow keys"), QT_TRANSLATE_NOOP("Keys", "move the framed cell of the board")},
+    {"Home, End", QT_TRANSLATE_NOOP("Keys", "go to the first or last cell of the row; with Ctrl, of the board")},
+    {"Space, Enter",
+     QT_TRANSLATE_NOOP("Keys", "what a click on the framed cell does: an anchor or a direction while placing, "
+                               "a shot at the computer's board")},
+    {"Ctrl+N, F2", QT_TRANSLATE_NOOP("Keys", "New Game")},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Exit")},
+    {"F1", QT_TRANSLATE_NOOP("Keys", "How to Play")},
+    {QT_TRANSLATE_NOOP("Keys", "Alt"), QT_TRANSLATE_NOOP("Keys", "with the underlined letter of a menu: opens that menu")},
+};
+
+// A row's keys in the player's language ("Umschalt+Tab").
+QString KeysShown(const KeyRow& row);
+
+// Every row, one a line: "Tab, Shift+Tab: go to your board, ...".
+QString KeyListText();
+
+}  // namespace vorlane::qt
