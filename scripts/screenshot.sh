@@ -2,7 +2,9 @@
 # Makes the README's screenshot of the current build: builds the game,
 # starts it on a private Xvfb server, places the fleet and fires a few shots
 # with real mouse clicks, and writes the window, cut from the screen, to
-# docs/screenshot.png (or the file given). Usage: scripts/screenshot.sh [FILE]
+# docs/screenshot.png (or the file given), in the language of the locale
+# given (by default the environment's).
+# Usage: scripts/screenshot.sh [FILE [LOCALE]], e.g. docs/screenshot-de.png de_DE.UTF-8
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,12 +14,13 @@ if [ "${1:-}" != "--on-display" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
   cmake --build "$build" --parallel --target vorlane
   mkdir -p docs
-  exec scripts/run_on_xvfb.sh "$0" --on-display "$build/vorlane" "$(realpath -m "${1:-docs/screenshot.png}")"
+  exec scripts/run_on_xvfb.sh "$0" --on-display "$build/vorlane" "$(realpath -m "${1:-docs/screenshot.png}")" "${2:-}"
 fi
 
-# On the display: $2 is the program, $3 the picture to write.
+# On the display: $2 is the program, $3 the picture to write, $4 the locale.
 program=$2
 out=$3
+[ -z "${4:-}" ] || export LC_ALL=$4 LANGUAGE=
 export SDL_AUDIODRIVER=dummy
 "$program" &
 game=$!
