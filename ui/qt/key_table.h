@@ -19,16 +19,20 @@ struct KeyRow {
 
 inline constexpr KeyRow kKeyRows[] = {
     {"Tab, Shift+Tab",
-     QT_TRANSLATE_NOOP("Keys", "go to your board, the computer's board, the level buttons and the move log")},
+     QT_TRANSLATE_NOOP("Keys",
+                       "go to your board, the computer's board, the level buttons and the move log")},
     {QT_TRANSLATE_NOOP("Keys", "arrow keys"), QT_TRANSLATE_NOOP("Keys", "move the framed cell of the board")},
-    {"Home, End", QT_TRANSLATE_NOOP("Keys", "go to the first or last cell of the row; with Ctrl, of the board")},
+    {"Home, End",
+     QT_TRANSLATE_NOOP("Keys", "go to the first or last cell of the row; with Ctrl, of the board")},
     {"Space, Enter",
-     QT_TRANSLATE_NOOP("Keys", "what a click on the framed cell does: an anchor or a direction while placing, "
-                               "a shot at the computer's board")},
+     QT_TRANSLATE_NOOP("Keys",
+                       "what a click on the framed cell does: an anchor or a direction while placing, "
+                       "a shot at the computer's board")},
     {"Ctrl+N, F2", QT_TRANSLATE_NOOP("Keys", "New Game")},
     {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Exit")},
     {"F1", QT_TRANSLATE_NOOP("Keys", "How to Play")},
-    {QT_TRANSLATE_NOOP("Keys", "Alt"), QT_TRANSLATE_NOOP("Keys", "with the underlined letter of a menu: opens that menu")},
+    {QT_TRANSLATE_NOOP("Keys", "Alt"),
+     QT_TRANSLATE_NOOP("Keys", "with the underlined letter of a menu: opens that menu")},
 };
 
 // A row's keys in the player's language ("Umschalt+Tab").

@@ -427,11 +427,15 @@ void MainWindow::RenderLabels() {
         Label& shown = shownLabels_[i];
         QLabel* label = labels_[i];
         if (!rendered_ || m.Caption != shown.Caption) {
-            // In the player's language, in a smaller size of the label's
-            // font where the text would not fit it.
+            // In the player's language; a translation that would not fit
+            // the label in its font gets a smaller size of it. (The English
+            // texts keep the window's design, which lets the title and the
+            // turn markers run to the label's edge.)
             const layout::LabelLayout& l = layout::kLabels[i];
+            const QString english = QString::fromStdString(m.Caption);
             const QString text = Shown(m.Caption);
-            label->setFont(FittedFont(FontOf(l.TextFont), TextBox(label), text, l.WordWrap));
+            const QFont design = FontOf(l.TextFont);
+            label->setFont(text == english ? design : FittedFont(design, TextBox(label), text, l.WordWrap));
             label->setText(text);
         }
         if (!rendered_ || !(m.BackColor == shown.BackColor) || !(m.ForeColor == shown.ForeColor)) {
@@ -494,7 +498,8 @@ void MainWindow::RenderDifficultyPanel() {
         QRadioButton* button = optAI_[n];
         const QString caption = Shown(m.Caption);
         if (button->text() != caption) {
-            button->setFont(FittedFont(font(), TextBox(button, caption), caption, false));
+            const bool translated = caption != QString::fromStdString(m.Caption);
+            button->setFont(translated ? FittedFont(font(), TextBox(button, caption), caption, false) : font());
             button->setText(caption);
         }
         if (!rendered_ || button->palette().color(QPalette::WindowText) != Resolve(m.ForeColor)) {

@@ -1,6 +1,7 @@
-// Texts fit their controls: the window's layout is fixed, and a text
-// longer than its control's design allows (a translation) is shown in a
-// smaller size of the control's font, never below kSmallestPoints.
+// Texts fit their controls: the window's layout is fixed, and a
+// translation longer than its control's design allows is shown in a
+// smaller size of the control's font, never below kSmallestPoints. (The
+// English texts keep the design's fonts as they are.)
 #pragma once
 
 #include <QFont>
