@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>
-        <translation>ir a la primera o la última casilla de la fila; con Ctrl, del tablero</translation>
+        <translation>ir a la primera o la última casilla de la fila; con Control, del tablero</translation>
     </message>
     <message>
         <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
