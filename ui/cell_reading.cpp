@@ -42,10 +42,6 @@ std::string StateOf(const GameState& g, int board, int index) {
 
 }  // namespace
 
-std::string CellReading::Name() const { return Cell + ", " + State; }
-
-std::string CellReading::Description() const { return Board + ", " + Cell + ", " + State; }
-
 CellReading ReadCell(const GameState& g, int board, int index) {
     return {BoardName(board), g.CellName(RowOf(index), ColumnOf(index)), StateOf(g, board, index)};
 }

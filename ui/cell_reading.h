@@ -16,9 +16,8 @@ struct CellReading {
     // "water", "anchor", "hit", "miss", or the name of the ship the window
     // shows there, alone or with "hit" or "sunk" ("Carrier, sunk").
     std::string State;
-
-    std::string Name() const;         // "E6, Carrier, hit"
-    std::string Description() const;  // "Your board, E6, Carrier, hit"
+    // The window reads them, in the player's language, as the cell's name
+    // "E6, Carrier, hit" and its description "Your board, E6, Carrier, hit".
 };
 
 // Board 0 is the human's (imgWater), board 1 the computer's (imgWater2).
