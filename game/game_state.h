@@ -40,7 +40,7 @@ struct GameState {
     bool BattleOn = false;
     bool Player1Turn = false;
     bool Player2Turn = false;
-    bool ComputerTurn = false;  // always written together with Player2Turn
+    bool ComputerTurn = false;  // always written together with Player2Turn, by HandTurnTo
 
     // Per-side fleet fields.
     PerSide<bool> SunkCarrier{}, SunkVorlane{}, SunkSubmarine{}, SunkDestroyer{},
@@ -89,10 +89,6 @@ std::array<PictureCell, 100>& CellsOf(GameState& g, int side);
 const std::array<PictureCell, 100>& CellsOf(const GameState& g, int side);
 
 bool FleetSunk(const GameState& g, int side);
-
-// Gives the turn to a side: Player1Turn for side 0; Player2Turn and
-// ComputerTurn, always together, for side 1.
-void GiveTurnTo(GameState& g, int side);
 
 // ClickRow and ClickColumn of a cell index.
 void SetClickCell(GameState& g, int index);

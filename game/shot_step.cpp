@@ -2,6 +2,7 @@
 
 #include "game/game_over.h"
 #include "game/sinking.h"
+#include "game/turn_handover.h"
 #include "ui/sound_requests.h"
 #include "ui/status_display.h"
 
@@ -23,12 +24,12 @@ ShotResult Mark(GameState& g, const Shooter& shooter, int index) {
         board.Set(g.ClickRow, g.ClickColumn, code::Hit);
         note(ShotResult::Hit);
         if (!shooter.ExplosionFirst) PlayExplosionSound(g);
-        shooter.HandOver(g);
+        HandTurnTo(g, shooter.Target);
         return ShotResult::Hit;
     }
     if (c == code::Water) {
         cell.Picture = Picture::FGMiss;
-        shooter.HandOver(g);
+        HandTurnTo(g, shooter.Target);
         board.Set(g.ClickRow, g.ClickColumn, code::Miss);
         return note(ShotResult::Miss);
     }
