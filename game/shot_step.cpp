@@ -39,7 +39,6 @@ ShotResult Mark(GameState& g, const Shooter& shooter, int index) {
 }  // namespace
 
 ShotResult ApplyShot(GameState& g, const Shooter& shooter, int index) {
-    g.Side = static_cast<i16>(shooter.Target);
     const ShotResult result = Mark(g, shooter, index);
     g.AnchorRow = g.ClickRow;
     g.AnchorColumn = g.ClickColumn;

@@ -86,7 +86,6 @@ void Form_Load(GameState& g) {
     g.Window.Pointer = MousePointer::Hourglass;
     BuildCellNames(g);
     SetUpSoundPlayers(g);
-    g.AILevel = 2;
     optAI3_Click(g);
     DrawHuntParity(g);
     CommonReset(g, false);

@@ -13,7 +13,6 @@ void HandOverToComputerPlacement(GameState& g, int index) {
     g.PlacingPatrolBoat[kHuman] = false;
     ShowTurn(g);
     g.AnchorSet[kHuman] = false;
-    g.Side = kComputer;
     g.PlacingCarrier[kComputer] = true;
     HandTurnTo(g, kComputer);
     w.lbl2.Caption = "Place Your 'Carrier'.";

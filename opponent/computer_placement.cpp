@@ -40,7 +40,6 @@ void OpenBattle(GameState& g) {
     g.BattleOn = true;
     g.PlacementPhase = false;
     g.AnchorSet[kComputer] = false;
-    g.Side = kHuman;
     HandTurnTo(g, kHuman);
     g.Window.lbl2.Caption = "Battle!";
 }
