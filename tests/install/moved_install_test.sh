@@ -14,6 +14,11 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Each wait below waits for an event (a socket, a window, its pictures, a
+# sound stream) and gives up only after this many seconds: a guard against
+# a hang, far beyond any normal wait on a loaded machine.
+HANG_GUARD_SECONDS=60
+
 # Starts a PulseAudio server of its own (null sink) in the session folders
 # $home and $runtime; sets $server to its process.
 start_sound_server() {
@@ -21,7 +26,8 @@ start_sound_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
       -L module-null-sink -L module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
   server=$!
-  for _ in $(seq 1 200); do  # only a guard against a hang
+  local deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ -S "$runtime/pulse/native" ] && return 0
     sleep 0.05
   done
@@ -62,13 +68,14 @@ pictures_shown() {
 
 # The moved program's start on a display: $1 "silent" or "server".
 start_on_display() {
-  local machine=$1 window="" tries
+  local machine=$1 window="" deadline
   home=$(mktemp -d) runtime=$(mktemp -d)  # a desktop session has both
   [ "$machine" = server ] && start_sound_server
   HOME="$home" XDG_RUNTIME_DIR="$runtime" env -u SDL_AUDIODRIVER \
     "$program" >"$work/out" 2>"$work/err" &
   game=$!
-  for _ in $(seq 1 600); do  # only a guard against a hang
+  deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --onlyvisible --name '^Vorlane$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break
@@ -76,10 +83,9 @@ start_on_display() {
   done
   [ -n "$window" ] || { cat "$work/err" >&2; fail "($machine) the moved program's window did not appear"; }
   # The window may still be drawing when it first shows.
-  tries=0
+  deadline=$((SECONDS + HANG_GUARD_SECONDS))
   until pictures_shown "$window"; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 150 ]; then  # only a guard against a hang
+    if [ "$SECONDS" -ge "$deadline" ]; then
       cat "$work/err" >&2  # a start-up failure shows a message box named like the window
       fail "($machine) $missing"
     fi
@@ -91,7 +97,8 @@ start_on_display() {
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
     xdotool mousemove --sync $((X + 76)) $((Y + HEIGHT - 673 + 92)) click 1
     streams=0
-    for _ in $(seq 1 100); do  # only a guard against a hang
+    deadline=$((SECONDS + HANG_GUARD_SECONDS))
+    while [ "$SECONDS" -lt "$deadline" ]; do
       streams=$(HOME="$home" XDG_RUNTIME_DIR="$runtime" pactl list short sink-inputs | wc -l)
       [ "$streams" = 0 ] || break
       sleep 0.1
