@@ -48,15 +48,14 @@ stop_started() {
 # Whether every opaque pixel of each board's cell picture is on the screen
 # where that board's first cell lies: laying the picture over what window
 # $1 shows there changes nothing. If not, $missing says where it is not.
-# The client area (665 x 673) lies under the menu bar; cell 0 of board 1 is
-# at (64, 80), of board 2 at (360, 408).
+# The client area lies under the menu bar (scripts/window_geometry.sh).
 pictures_shown() {
   local top differing
   import -window "$1" "$work/window.png"
-  top=$(($(identify -format '%h' "$work/window.png") - 673))
-  for cell in "Grid.gif 64 80" "Grid2.gif 360 408"; do
+  top=$(($(identify -format '%h' "$work/window.png") - CLIENT_HEIGHT))
+  for cell in "Grid.gif $BOARD1_LEFT $BOARD1_TOP" "Grid2.gif $BOARD2_LEFT $BOARD2_TOP"; do
     set -- $cell
-    convert "$work/window.png" -crop "25x25+$2+$((top + $3))" +repage "$work/cell.png"
+    convert "$work/window.png" -crop "${CELL_SIZE}x${CELL_SIZE}+$2+$((top + $3))" +repage "$work/cell.png"
     convert "$work/cell.png" "$images/$1" -composite "$work/laid.png"
     differing=$(compare -metric AE "$work/cell.png" "$work/laid.png" null: 2>&1 || true)
     if [ "$differing" != 0 ]; then
@@ -95,7 +94,8 @@ start_on_display() {
     # The sound opens with the first click on a board (the top-left cell
     # of board 1, under the menu bar), in the background.
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-    xdotool mousemove --sync $((X + 76)) $((Y + HEIGHT - 673 + 92)) click 1
+    xdotool mousemove --sync $((X + BOARD1_LEFT + CELL_SIZE / 2)) \
+      $((Y + HEIGHT - CLIENT_HEIGHT + BOARD1_TOP + CELL_SIZE / 2)) click 1
     streams=0
     deadline=$((SECONDS + HANG_GUARD_SECONDS))
     while [ "$SECONDS" -lt "$deadline" ]; do
@@ -116,9 +116,10 @@ start_on_display() {
 }
 
 if [ "${1:-}" = "--on-display" ]; then
-  # On the display: $2 the program, $3 the source tree's Images, $4 a
-  # folder for this run's files.
-  program=$2 images=$3 work=$4
+  # On the display: $2 the program, $3 the source tree, $4 a folder for
+  # this run's files.
+  program=$2 images=$3/Images work=$4
+  . "$3/scripts/window_geometry.sh"
   trap stop_started EXIT
   start_on_display silent
   start_on_display server
@@ -135,7 +136,7 @@ data="$work/moved/share/games/vorlane"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
-"$source/scripts/run_on_xvfb.sh" "$self" --on-display "$program" "$source/Images" "$work"
+"$source/scripts/run_on_xvfb.sh" "$self" --on-display "$program" "$source" "$work"
 
 rm "$data/Images/Smoke.gif"
 status=0
