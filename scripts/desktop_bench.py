@@ -343,6 +343,8 @@ class Game:
         """Fires at every cell of the computer's board until the game ends;
         True when the human won."""
         lit = self.frames()
+        # Row by row: the tooltip of the cell just fired at covers only
+        # cells of the next row, none of which is fired at next.
         for index in range(100):
             self.fire(index, lit)
             if self.frames() != lit:

@@ -67,7 +67,11 @@ done
 # A few shots at the computer's board. Each is fired again until its cell
 # changes: the first once the computer has placed its fleet and the battle
 # is open, the others once the computer has answered the shot before.
-for cell in 44 45 46 43 54 34 64 22 77 71 18 95; do
+# (The tooltip of the cell under the pointer covers the cell below it and
+# the three right of that one; no shot here follows a shot at a cell whose
+# tooltip covers it, so a tooltip that goes away cannot pass for a shot
+# that landed.)
+for cell in 44 45 46 43 34 64 54 22 77 71 18 95; do
   before=$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")
   deadline=$((SECONDS + HANG_GUARD_SECONDS))
   while [ "$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")" = "$before" ]; do
