@@ -90,9 +90,11 @@ BOARD2 = (GEOMETRY["BOARD2_LEFT"], GEOMETRY["BOARD2_TOP"])
 VERY_EASY = (GEOMETRY["LEVEL1_BUTTON_LEFT"] + 28,
              GEOMETRY["LEVEL1_BUTTON_TOP"] + GEOMETRY["LEVEL1_BUTTON_HEIGHT"] // 2)
 # A point of each board's background picture, outside its cells: the
-# loser's board turns dark when a game ends.
-BOARD1_FRAME = (GEOMETRY["BOARD1_BACKGROUND_LEFT"] + 3, GEOMETRY["BOARD1_BACKGROUND_TOP"] + 3)
-BOARD2_FRAME = (GEOMETRY["BOARD2_BACKGROUND_LEFT"] + 3, GEOMETRY["BOARD2_BACKGROUND_TOP"] + 3)
+# loser's board turns dark when a game ends. Near the top-left corner,
+# where the ring (a disc 48 px across on the centre of a cell of board 1)
+# never reaches.
+BOARD1_FRAME = (GEOMETRY["BOARD1_BACKGROUND_LEFT"] + 1, GEOMETRY["BOARD1_BACKGROUND_TOP"] + 1)
+BOARD2_FRAME = (GEOMETRY["BOARD2_BACKGROUND_LEFT"] + 1, GEOMETRY["BOARD2_BACKGROUND_TOP"] + 1)
 FLEET = [(11, 12), (27, 37), (52, 53), (65, 75), (88, 89)]
 # Each idle reading starts this long after its state is reached: the win's
 # tune (3 s) has ended and the sound has come to rest.
@@ -330,14 +332,18 @@ class Game:
         shot before) or the game has ended (the frames are no longer `lit`)."""
         before = self.cell_pixels(BOARD2, index)
         deadline = time.monotonic() + HANG_GUARD_SECONDS
-        while self.cell_pixels(BOARD2, index) == before and self.frames() == lit:
+        self.cell(BOARD2, index, 0.0)
+        while True:
+            wait = time.monotonic() + 0.3
+            while time.monotonic() < wait:
+                if self.cell_pixels(BOARD2, index) != before or self.frames() != lit:
+                    return
+                time.sleep(0.01)
             if time.monotonic() > deadline:
                 raise RuntimeError(f"the shot at cell {index} of the computer's board did not land")
-            self.cell(BOARD2, index, 0.0)
-            wait = time.monotonic() + 0.3
-            while (time.monotonic() < wait and self.cell_pixels(BOARD2, index) == before
-                   and self.frames() == lit):
-                time.sleep(0.01)
+            # Again where the pointer is (a move to where it is would wait
+            # for a motion that never comes).
+            subprocess.run(["xdotool", "click", "1"], check=True)
 
     def sweep_to_the_end(self):
         """Fires at every cell of the computer's board until the game ends;

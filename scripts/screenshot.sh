@@ -74,9 +74,13 @@ done
 for cell in 44 45 46 43 34 64 54 22 77 71 18 95; do
   before=$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")
   deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  click "$(cell_x $BOARD2_LEFT $BOARD2_TOP "$cell")" "$(cell_y $BOARD2_LEFT $BOARD2_TOP "$cell")"
+  sleep 0.1
   while [ "$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")" = "$before" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the shot at cell $cell of the computer's board did not land"
-    click "$(cell_x $BOARD2_LEFT $BOARD2_TOP "$cell")" "$(cell_y $BOARD2_LEFT $BOARD2_TOP "$cell")"
+    # Again where the pointer is (a move to where it is would wait for a
+    # motion that never comes).
+    xdotool click 1
     sleep 0.3
   done
 done
