@@ -10,8 +10,10 @@ namespace vorlane {
 //  - Player1Turn for the human; Player2Turn and ComputerTurn, always
 //    together, for the computer;
 //  - lbl1 shows "Player 1's Turn" or "AI's Turn";
-//  - tmrAIAttack runs exactly while it is the computer's turn in a battle
-//    (BattleOn), and each time it starts a computer turn begins. During the
+//  - tmrAIAttack is enabled when the computer gets the turn in a battle
+//    (BattleOn), which begins a computer turn, and disabled otherwise.
+//    (After the human's winning shot it stays enabled, BattleOn being
+//    cleared only after the hand-over; its ticks change nothing.) During the
 //    placement the computer places with tmrAIPlacement, which the caller
 //    starts and stops.
 // Run by New Game, by the hand-overs of both placements and by every fresh
