@@ -5,7 +5,9 @@ cd "$(dirname "$0")"
 
 scripts/apt-install.sh $(sed '/^#/d' scripts/game-packages.txt)
 
-build=${BUILD_DIR:-build}
+# A build folder of its own: ./test.sh builds into build/ with the tests
+# and other options, and neither undoes the other's.
+build=${PLAY_BUILD_DIR:-build-play}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel --target vorlane
 exec "$build/vorlane"

@@ -57,12 +57,10 @@ void RunEnding(GameState& g, const Ending& e) {
 }  // namespace
 
 void CheckGameOver(GameState& g) {
-    g.Side = kHuman;
     if (FleetSunk(g, kHuman)) {
         RunEnding(g, kPlayer2Wins);
         return;
     }
-    g.Side = kComputer;
     if (FleetSunk(g, kComputer)) RunEnding(g, kPlayer1Wins);
 }
 

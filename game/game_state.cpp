@@ -46,12 +46,6 @@ bool FleetSunk(const GameState& g, int side) {
     return true;
 }
 
-void GiveTurnTo(GameState& g, int side) {
-    g.Player1Turn = side == kHuman;
-    g.Player2Turn = side == kComputer;
-    g.ComputerTurn = side == kComputer;
-}
-
 void SetClickCell(GameState& g, int index) {
     g.ClickColumn = static_cast<i16>(ColumnOf(index));
     g.ClickRow = static_cast<i16>(RowOf(index));

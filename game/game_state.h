@@ -35,12 +35,22 @@ struct GameState {
     TextBoard Board1Text;  // "Hit", "Miss", "Dead" for the cells fired at on board 1
     TextBoard CellName;    // "A1" (bottom left) .. "J10" (top right)
 
-    // Phase and turn flags.
+    // Phase and turn flags. Player2Turn and ComputerTurn always hold the
+    // same value, and Player1Turn the other one: they stay as the window's
+    // original design has them, so that each routine reads the flag it is
+    // known by (the turn markers "player 2's turn", the computer's placement
+    // and attack "the computer's turn"). Only HandTurnTo
+    // (game/turn_handover.h) writes them, all three at once; the game's
+    // invariants (fuzz/game_invariants.h) check that they agree.
+    // That design also kept the side a routine serves and the element of
+    // the ship-picture arrays a placement fills in shared fields (Side,
+    // ShipPictureSlot), always equal to the side; here the routines take the
+    // side as an argument instead.
     bool PlacementPhase = false;
     bool BattleOn = false;
     bool Player1Turn = false;
     bool Player2Turn = false;
-    bool ComputerTurn = false;  // always written together with Player2Turn
+    bool ComputerTurn = false;
 
     // Per-side fleet fields.
     PerSide<bool> SunkCarrier{}, SunkVorlane{}, SunkSubmarine{}, SunkDestroyer{},
@@ -52,13 +62,11 @@ struct GameState {
     PerSide<bool> AnchorSet{};
 
     // Shared scalars.
-    i16 Side = 0;
     i16 AILevel = 0;
     i16 HuntParity = 0;
     i16 TargetIndex = 0;
     i16 ClickRow = 0, ClickColumn = 0;
     i16 AnchorRow = 0, AnchorColumn = 0, AnchorIndex = 0;
-    i16 ShipPictureSlot = 0;
 
     // Score, kept for the whole run.
     i16 Player1Wins = 0, Player1Losses = 0, Player2Wins = 0, Player2Losses = 0;
@@ -89,10 +97,6 @@ std::array<PictureCell, 100>& CellsOf(GameState& g, int side);
 const std::array<PictureCell, 100>& CellsOf(const GameState& g, int side);
 
 bool FleetSunk(const GameState& g, int side);
-
-// Gives the turn to a side: Player1Turn for side 0; Player2Turn and
-// ComputerTurn, always together, for side 1.
-void GiveTurnTo(GameState& g, int side);
 
 // ClickRow and ClickColumn of a cell index.
 void SetClickCell(GameState& g, int index);

@@ -77,7 +77,7 @@ void Refuse(GameState& g, int side, Ship s, int index, const char* reason,
 void PositionShipPicture(GameState& g, int side, Ship s, Direction d) {
     const bool vertical = d == Direction::Up || d == Direction::Down;
     ImageBox& box = (vertical ? VerticalPicture(g.Window, s)
-                              : HorizontalPicture(g.Window, s))[g.ShipPictureSlot];
+                              : HorizontalPicture(g.Window, s))[side];
     const layout::Rect anchor = layout::CellRect(side, g.AnchorIndex);
     box.Left = d == Direction::Left ? anchor.Right() - box.Width : anchor.Left;
     box.Top = d == Direction::Up ? anchor.Bottom() - box.Height : anchor.Top;
@@ -111,8 +111,6 @@ bool ShipToPlace(const GameState& g, int side, Ship& out) {
 }  // namespace
 
 ShipStepOutcome RunShipStep(GameState& g, int side, int index) {
-    g.ShipPictureSlot = static_cast<i16>(side);
-    g.Side = static_cast<i16>(side);
     Ship s;
     if (!ShipToPlace(g, side, s)) return ShipStepOutcome::NothingToPlace;
     const ShipInfo& info = InfoOf(s);

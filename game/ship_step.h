@@ -16,7 +16,7 @@ enum class ShipStepOutcome {
 
 // Runs the step for the ship whose Placing flag is set for `side`, with the
 // cell `index` of that side's board; ClickRow and ClickColumn must already
-// hold that cell. Side and ShipPictureSlot become `side`. The human's board
+// hold that cell. The human's board
 // shows the anchor and is repainted after the attempt; the computer's board
 // keeps its pictures and its ships hidden.
 ShipStepOutcome RunShipStep(GameState& g, int side, int index);

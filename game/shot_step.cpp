@@ -2,6 +2,7 @@
 
 #include "game/game_over.h"
 #include "game/sinking.h"
+#include "game/turn_handover.h"
 #include "ui/sound_requests.h"
 #include "ui/status_display.h"
 
@@ -23,12 +24,12 @@ ShotResult Mark(GameState& g, const Shooter& shooter, int index) {
         board.Set(g.ClickRow, g.ClickColumn, code::Hit);
         note(ShotResult::Hit);
         if (!shooter.ExplosionFirst) PlayExplosionSound(g);
-        shooter.HandOver(g);
+        HandTurnTo(g, shooter.Target);
         return ShotResult::Hit;
     }
     if (c == code::Water) {
         cell.Picture = Picture::FGMiss;
-        shooter.HandOver(g);
+        HandTurnTo(g, shooter.Target);
         board.Set(g.ClickRow, g.ClickColumn, code::Miss);
         return note(ShotResult::Miss);
     }
@@ -38,7 +39,6 @@ ShotResult Mark(GameState& g, const Shooter& shooter, int index) {
 }  // namespace
 
 ShotResult ApplyShot(GameState& g, const Shooter& shooter, int index) {
-    g.Side = static_cast<i16>(shooter.Target);
     const ShotResult result = Mark(g, shooter, index);
     g.AnchorRow = g.ClickRow;
     g.AnchorColumn = g.ClickColumn;

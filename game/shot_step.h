@@ -19,10 +19,10 @@ constexpr bool IsFresh(ShotResult r) { return r == ShotResult::Hit || r == ShotR
 
 // A firing side, and its own order of effects.
 struct Shooter {
-    int Target;                   // the side whose board takes the shot
+    int Target;                   // the side whose board takes the shot; a fresh
+                                  // shot hands it the turn (game/turn_handover.h)
     const char* Player;           // the shooter in the move log: "P1" or "P2"
     bool ExplosionFirst;          // on a hit, the explosion before the cell is marked
-    void (*HandOver)(GameState&); // run by a fresh shot
     // The shooter's own note of what the shot found, or nullptr: on a hit
     // after the cell is marked and before the explosion and the hand-over,
     // on a miss after the hand-over and the marking, else on its own.

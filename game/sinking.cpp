@@ -48,7 +48,6 @@ void RefreshTexts(GameState& g) {
 
 void CheckSunkShips(GameState& g) {
     for (int side = 0; side < 2; ++side) {
-        g.Side = static_cast<i16>(side);
         for (const ShipInfo& info : Fleet) {
             if (!SunkFlag(g, info.ship, side) && Health(g, info.ship, side) < 1) {
                 Sink(g, side, info);

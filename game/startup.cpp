@@ -1,5 +1,6 @@
 #include "game/startup.h"
 
+#include "game/turn_handover.h"
 #include "opponent/turn_driver.h"
 #include "ui/reticle.h"
 #include "ui/sound_requests.h"
@@ -63,17 +64,15 @@ void CommonReset(GameState& g, bool newGame) {
     w.imgBG2.Picture = Picture::BGWater;
 
     g.BattleOn = false;
-    GiveTurnTo(g, kHuman);
+    HandTurnTo(g, kHuman);
     g.TargetMode = false;
     ResetFleetFields(g);
 
     w.tmrAIPlacement.Enabled = false;
-    w.tmrAIAttack.Enabled = false;
     ParkShipPictures(w);
     for (const ShipInfo& info : Fleet) {
         for (Label& l : StatusLabel(w, info.ship)) l.BackColor = colour::WindowBackground;
     }
-    w.lbl1.Caption = "Player 1's Turn";
     w.lbl2.Caption = "Place Your 'Aircraft Carrier'.";
     g.PlacementPhase = true;
     ShowTurn(g);
@@ -87,7 +86,6 @@ void Form_Load(GameState& g) {
     g.Window.Pointer = MousePointer::Hourglass;
     BuildCellNames(g);
     SetUpSoundPlayers(g);
-    g.AILevel = 2;
     optAI3_Click(g);
     DrawHuntParity(g);
     CommonReset(g, false);

@@ -1,4 +1,4 @@
-// The human's clicks on board 2: firing, and handing the turn over.
+// The human's clicks on board 2: firing.
 #pragma once
 
 #include "game/game_state.h"
@@ -7,8 +7,5 @@ namespace vorlane {
 
 // A mouse button released over cell `Index` of board 2; any button counts.
 void imgWater2_MouseUp(GameState& g, int Index);
-
-// After the human's fresh shot: the computer gets the turn and its timer.
-void HandOverToComputer(GameState& g);
 
 }  // namespace vorlane

@@ -1,6 +1,7 @@
 #include "human/human_placement.h"
 
 #include "game/ship_step.h"
+#include "game/turn_handover.h"
 #include "ui/status_display.h"
 
 namespace vorlane {
@@ -12,10 +13,8 @@ void HandOverToComputerPlacement(GameState& g, int index) {
     g.PlacingPatrolBoat[kHuman] = false;
     ShowTurn(g);
     g.AnchorSet[kHuman] = false;
-    g.Side = kComputer;
     g.PlacingCarrier[kComputer] = true;
-    GiveTurnTo(g, kComputer);
-    w.lbl1.Caption = "AI's Turn";
+    HandTurnTo(g, kComputer);
     w.lbl2.Caption = "Place Your 'Carrier'.";
     w.imgWater[index].Picture = Picture::Grid;
     w.imgWater[g.AnchorIndex].Picture = Picture::Grid;

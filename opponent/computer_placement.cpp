@@ -1,6 +1,7 @@
 #include "opponent/computer_placement.h"
 
 #include "game/ship_step.h"
+#include "game/turn_handover.h"
 #include "opponent/levels.h"
 #include "ui/status_display.h"
 
@@ -39,9 +40,7 @@ void OpenBattle(GameState& g) {
     g.BattleOn = true;
     g.PlacementPhase = false;
     g.AnchorSet[kComputer] = false;
-    g.Side = kHuman;
-    GiveTurnTo(g, kHuman);
-    g.Window.lbl1.Caption = "Player 1's Turn";
+    HandTurnTo(g, kHuman);
     g.Window.lbl2.Caption = "Battle!";
 }
 

@@ -1,4 +1,7 @@
-// The rule that ends every computer turn. Within one turn, once
+// The bound on one computer turn. A turn ends when the shot step finds a
+// cell not yet fired at and hands the turn back (ApplyShot in
+// game/shot_step.cpp, through HandTurnTo in game/turn_handover.cpp); this
+// rule only bounds how many ticks that takes. Within one turn, once
 // kVoidShotLimit void shots (shots at cells already fired at) have been made
 // in a row, the tick repeats the level's own pick on the same state until a
 // pick falls on a cell not yet fired at, making at most kPickLimit picks. A
@@ -22,7 +25,8 @@ inline constexpr int kPickLimit = 10'000;
 // as the rule says. Returns true when it replaced the pick.
 bool PickTarget(GameState& g, const Level& level);
 
-// Bookkeeping: a new computer turn begins; a shot was void or not.
+// Bookkeeping: a new computer turn begins (HandTurnTo calls it); a shot was
+// void or not.
 void StartComputerTurn(GameState& g);
 void CountShot(GameState& g, bool wasVoid);
 

@@ -8,12 +8,6 @@
 namespace vorlane {
 namespace {
 
-void HandBackToHuman(GameState& g) {
-    g.Window.lbl1.Caption = "Player 1's Turn";
-    GiveTurnTo(g, kHuman);
-    g.Window.tmrAIAttack.Enabled = false;
-}
-
 // The level's TargetMode rule; outside the six levels it is left alone.
 void NoteForTargetMode(GameState& g, ShotResult result) {
     const Level* level = LevelOf(g.AILevel);
@@ -34,7 +28,7 @@ void NoteForTargetMode(GameState& g, ShotResult result) {
 }
 
 // The computer fires at board 1; a hit's explosion comes after the marks.
-constexpr Shooter kComputerShooter{kHuman, "P2", false, HandBackToHuman, NoteForTargetMode};
+constexpr Shooter kComputerShooter{kHuman, "P2", false, NoteForTargetMode};
 
 }  // namespace
 

@@ -28,9 +28,12 @@ so every wake-up of a thread follows exactly one of them. Preemptions
 read once a second, so a thread born and gone between two readings is not
 seen; in the three states no thread comes or goes.
 
-Run on demand, not as a test: scripts/desktop_bench.py [--runs 7] [--seconds 30]
-Needs root or sudo once for its Debian packages; builds into build/ (or
-$BUILD_DIR).
+Run on demand: scripts/desktop_bench.py [--runs 7] [--seconds 30]
+Needs root or sudo once for its Debian packages; builds into build-play/ (or
+$PLAY_BUILD_DIR) with the options of ./play.sh. The tests run it once in a
+quick mode on the test build (--quick --build DIR --no-build), whose figures
+mean nothing but which plays every state: a click that misses its cell (a
+changed layout, see scripts/window_geometry.sh) fails it.
 """
 
 import argparse
@@ -46,26 +49,58 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.abspath(os.environ.get("BUILD_DIR", os.path.join(ROOT, "build")))
-GAME = os.path.join(BUILD, "vorlane")
-FLOOR = os.path.join(BUILD, "vorlane_floor_window")
+# The build folder (--build), and the programs in it.
+BUILD = GAME = FLOOR = None
+
+
+def use_build(folder):
+    global BUILD, GAME, FLOOR
+    BUILD = os.path.abspath(folder)
+    GAME = os.path.join(BUILD, "vorlane")
+    FLOOR = os.path.join(BUILD, "vorlane_floor_window")
+
+
 BACKGROUND = os.path.join(ROOT, "ui", "qt", "resources", "background.jpg")
 # What building and running the game needs, and what the measuring needs.
 with open(os.path.join(ROOT, "scripts", "game-packages.txt")) as listed:
     PACKAGES = [p for line in listed if not line.startswith("#") for p in line.split()]
 PACKAGES += ["xvfb", "xauth", "xdotool", "python3-xlib", "pulseaudio", "pulseaudio-utils", "dbus"]
 
-# The game's client area lies under its menu bar; cells are 25 px, 24 px apart.
-CLIENT_HEIGHT = 673
-BOARD1, BOARD2 = (64, 80), (360, 408)
-VERY_EASY = (100, 404)  # the caption of the first level button
-# A point of each board's background frame, outside its cells: the loser's
-# board turns dark when a game ends.
-BOARD1_FRAME, BOARD2_FRAME = (58, 74), (355, 500)
+
+
+def read_geometry():
+    """The window's geometry in pixels, from scripts/window_geometry.sh."""
+    values = {}
+    with open(os.path.join(ROOT, "scripts", "window_geometry.sh")) as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                name, value = line.split("=", 1)
+                values[name] = int(value)
+    return values
+
+
+# The game's client area lies under its menu bar.
+GEOMETRY = read_geometry()
+CLIENT_HEIGHT = GEOMETRY["CLIENT_HEIGHT"]
+CELL_SIZE, CELL_PITCH = GEOMETRY["CELL_SIZE"], GEOMETRY["CELL_PITCH"]
+BOARD1 = (GEOMETRY["BOARD1_LEFT"], GEOMETRY["BOARD1_TOP"])
+BOARD2 = (GEOMETRY["BOARD2_LEFT"], GEOMETRY["BOARD2_TOP"])
+# On the caption of the first level button, "Very Easy".
+VERY_EASY = (GEOMETRY["LEVEL1_BUTTON_LEFT"] + 28,
+             GEOMETRY["LEVEL1_BUTTON_TOP"] + GEOMETRY["LEVEL1_BUTTON_HEIGHT"] // 2)
+# A point of each board's background picture, outside its cells: the
+# loser's board turns dark when a game ends. Near the top-left corner,
+# where the ring (a disc 48 px across on the centre of a cell of board 1)
+# never reaches.
+BOARD1_FRAME = (GEOMETRY["BOARD1_BACKGROUND_LEFT"] + 1, GEOMETRY["BOARD1_BACKGROUND_TOP"] + 1)
+BOARD2_FRAME = (GEOMETRY["BOARD2_BACKGROUND_LEFT"] + 1, GEOMETRY["BOARD2_BACKGROUND_TOP"] + 1)
 FLEET = [(11, 12), (27, 37), (52, 53), (65, 75), (88, 89)]
 # Each idle reading starts this long after its state is reached: the win's
 # tune (3 s) has ended and the sound has come to rest.
 SETTLE = 8.0
+# Waits for an event give up only after this long: a guard against a hang.
+HANG_GUARD_SECONDS = 60.0
 
 
 def build():
@@ -191,6 +226,9 @@ class Screen:
         data = self.root.get_image(x, y, 1, 1, self.X.ZPixmap, 0xFFFFFFFF).data
         return tuple(data[:3])
 
+    def pixels(self, x, y, width, height):
+        return bytes(self.root.get_image(x, y, width, height, self.X.ZPixmap, 0xFFFFFFFF).data)
+
 
 # ------------------------------------------------------------ a process
 
@@ -264,33 +302,61 @@ class Game:
                         "click", "1"], check=True)
         time.sleep(pause)
 
-    def cell(self, board, index, pause=0.08):
+    @staticmethod
+    def cell_corner(board, index):
         bx, by = board
-        self.click(bx + 24 * (index % 10) + 12, by + 24 * (index // 10) + 12, pause)
+        return bx + CELL_PITCH * (index % 10), by + CELL_PITCH * (index // 10)
+
+    def cell(self, board, index, pause=0.08):
+        x, y = self.cell_corner(board, index)
+        self.click(x + CELL_SIZE // 2, y + CELL_SIZE // 2, pause)
+
+    def cell_pixels(self, board, index):
+        x, y = self.cell_corner(board, index)
+        return self.screen.pixels(self.left + x, self.top + y, CELL_SIZE, CELL_SIZE)
 
     def frame(self, point):
         return self.screen.pixel(self.left + point[0], self.top + point[1])
+
+    def frames(self):
+        return self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
 
     def place_fleet(self):
         for anchor, direction in FLEET:
             self.cell(BOARD1, anchor)
             self.cell(BOARD1, direction)
-        time.sleep(2.0)  # the computer places its fleet, the battle opens
+
+    def fire(self, index, lit):
+        """Fires at a cell of the computer's board until the cell changes
+        (a click is lost while the computer places its fleet or answers the
+        shot before) or the game has ended (the frames are no longer `lit`)."""
+        before = self.cell_pixels(BOARD2, index)
+        deadline = time.monotonic() + HANG_GUARD_SECONDS
+        self.cell(BOARD2, index, 0.0)
+        while True:
+            wait = time.monotonic() + 0.3
+            while time.monotonic() < wait:
+                if self.cell_pixels(BOARD2, index) != before or self.frames() != lit:
+                    return
+                time.sleep(0.01)
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the shot at cell {index} of the computer's board did not land")
+            # Again where the pointer is (a move to where it is would wait
+            # for a motion that never comes).
+            subprocess.run(["xdotool", "click", "1"], check=True)
 
     def sweep_to_the_end(self):
         """Fires at every cell of the computer's board until the game ends;
         True when the human won."""
-        lit = self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
-        for _ in range(3):
-            for index in range(100):
-                self.cell(BOARD2, index)
-                if index % 10 == 9 and (self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)) != lit:
-                    break
-            time.sleep(0.5)
-            now = self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
-            if now != lit:
-                return now[1] != lit[1] and now[0] == lit[0]
-        return False
+        lit = self.frames()
+        # Row by row: the tooltip of the cell just fired at covers only
+        # cells of the next row, none of which is fired at next.
+        for index in range(100):
+            self.fire(index, lit)
+            if self.frames() != lit:
+                break
+        now = self.frames()
+        return now[1] != lit[1] and now[0] == lit[0]
 
 
 def vorlane_in_state(state, env, screen):
@@ -305,7 +371,8 @@ def vorlane_in_state(state, env, screen):
             game.click(*VERY_EASY)
         game.place_fleet()
         if state == "battle":
-            game.cell(BOARD2, 44, 1.0)
+            game.fire(44, game.frames())
+            time.sleep(1.0)  # the computer's answer
             return proc
         if game.sweep_to_the_end():
             return proc
@@ -315,7 +382,7 @@ def vorlane_in_state(state, env, screen):
 
 # ------------------------------------------------------------ the table
 
-def measure(env, runs, seconds):
+def measure(env, runs, seconds, settle):
     screen = Screen()
     figures = {}
     starts = {"vorlane": [], "floor": []}
@@ -336,14 +403,14 @@ def measure(env, runs, seconds):
                                               statistics.median(memory["floor"]))
 
     proc, _, _, _ = start(programs["floor"], env, screen)
-    time.sleep(SETTLE)
+    time.sleep(settle)
     floor_cpu, floor_wake = idle_cost(proc.pid, seconds)
     stop(proc)
 
     streams = {}
     for state in ("placing", "battle", "after a win"):
         proc = vorlane_in_state(state, env, screen)
-        time.sleep(SETTLE)
+        time.sleep(settle)
         cpu, wake = idle_cost(proc.pid, seconds)
         streams[state] = audio_streams(env)
         stop(proc)
@@ -371,15 +438,27 @@ def main():
     parser.add_argument("--seconds", type=float, default=30, help="length of each idle reading")
     parser.add_argument("--setup", choices=["none", "null-sink", "both"], default="both")
     parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--settle", type=float, default=SETTLE,
+                        help=f"seconds from reaching a state to its reading (default {SETTLE:g})")
+    parser.add_argument("--quick", action="store_true",
+                        help="one start, 1 s readings, 1 s settling, no sound server: plays "
+                             "every state quickly; the figures mean nothing")
+    parser.add_argument("--build", default=os.environ.get("PLAY_BUILD_DIR",
+                                                          os.path.join(ROOT, "build-play")),
+                        help="the build folder (default build-play/, or $PLAY_BUILD_DIR)")
     parser.add_argument("--no-build", action="store_true", help="use the build as it is")
     args = parser.parse_args()
+    if args.quick:
+        args.runs, args.seconds, args.settle, args.setup = 1, 1.0, 1.0, "none"
+    use_build(args.build)
 
     if not args.on_display:
         if not args.no_build:
             build()
         command = [os.path.join(ROOT, "scripts", "run_on_xvfb.sh"), sys.executable,
                    os.path.abspath(__file__), "--on-display", "--runs", str(args.runs),
-                   "--seconds", str(args.seconds), "--setup", args.setup]
+                   "--seconds", str(args.seconds), "--settle", str(args.settle),
+                   "--setup", args.setup, "--build", BUILD]
         sys.exit(subprocess.run(command).returncode)
 
     print(f"{os.cpu_count()} cores, load {os.getloadavg()[0]:.2f}; {args.runs} starts each, "
@@ -389,7 +468,7 @@ def main():
     for kind in setups:
         with session_bus() as bus, sound_setup(kind) as env:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
-            figures, streams = measure(env, args.runs, args.seconds)
+            figures, streams = measure(env, args.runs, args.seconds, args.settle)
         print_table(titles[kind], figures, streams)
         sys.stdout.flush()
 

@@ -23,10 +23,11 @@ if [ ! -f /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
   exit 1
 fi
 # Asking for the accessibility bus's address starts it (D-Bus activation);
-# it ends with the session. The first answer shows it runs (a guard
-# against a hang, far beyond any normal start).
+# it ends with the session. The first answer shows it runs (the deadline is
+# only a guard against a hang, far beyond any normal start).
 started=""
-for _ in $(seq 400); do
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
        >/dev/null 2>&1; then
     started=yes

@@ -28,10 +28,10 @@ XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --d
   --log="$runtime/weston.log" &
 weston=$!
 
-# The socket appears once the compositor listens (a guard against a hang,
-# far beyond any normal start).
-for _ in $(seq 400); do
-  [ -S "$runtime/$socket" ] && break
+# The socket appears once the compositor listens; the deadline is only a
+# guard against a hang, far beyond any normal start on a loaded machine.
+deadline=$((SECONDS + 60))
+while [ ! -S "$runtime/$socket" ] && [ "$SECONDS" -lt "$deadline" ]; do
   if ! kill -0 "$weston" 2>/dev/null; then break; fi
   sleep 0.05
 done

@@ -3,14 +3,19 @@
 # starts it on a private Xvfb server, places the fleet and fires a few shots
 # with real mouse clicks, and writes the window, cut from the screen, to
 # docs/screenshot.png (or the file given), in the language of the locale
-# given (by default the environment's).
+# given (by default the environment's). It builds into build-play/ (or
+# $PLAY_BUILD_DIR), with the options of ./play.sh.
 # Usage: scripts/screenshot.sh [FILE [LOCALE]], e.g. docs/screenshot-de.png de_DE.UTF-8
+#        scripts/run_on_xvfb.sh scripts/screenshot.sh --on-display PROGRAM FILE [LOCALE]
+#          (the game as built, on a display already there: what the tests run)
+# A click that misses its cell (a changed layout, see
+# scripts/window_geometry.sh) fails the script instead of a wrong picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
   scripts/apt-install.sh $(sed '/^#/d' scripts/game-packages.txt) xvfb xauth xdotool imagemagick
-  build=${BUILD_DIR:-build}
+  build=${PLAY_BUILD_DIR:-build-play}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_TESTS=OFF >/dev/null
   cmake --build "$build" --parallel --target vorlane
   mkdir -p docs
@@ -26,38 +31,63 @@ export SDL_AUDIODRIVER=dummy
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
+. scripts/window_geometry.sh
+# Each wait below is for an event and gives up only after this long: a
+# guard against a hang, far beyond any normal wait on a loaded machine.
+HANG_GUARD_SECONDS=60
+fail() { echo "screenshot: $*" >&2; exit 1; }
+
 window=""
-for _ in $(seq 1 100); do
+deadline=$((SECONDS + HANG_GUARD_SECONDS))
+while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
   window=$(xdotool search --onlyvisible --name '^Vorlane$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
+  [ -n "$window" ] || sleep 0.1
 done
-[ -n "$window" ] || { echo "the game's window did not appear" >&2; exit 1; }
+[ -n "$window" ] || fail "the game's window did not appear"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-# The client area (665 x 673) lies under the menu bar.
+# The client area lies under the menu bar.
 left=$X
-top=$((Y + HEIGHT - 673))
+top=$((Y + HEIGHT - CLIENT_HEIGHT))
 
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; sleep "${3:-0.1}"; }
-# Cells are 25 px, 24 px apart; board 1 starts at (64, 80), board 2 at (360, 408).
-board1() { click $((64 + 24 * ($1 % 10) + 12)) $((80 + 24 * ($1 / 10) + 12)); }
-board2() { click $((360 + 24 * ($1 % 10) + 12)) $((408 + 24 * ($1 / 10) + 12)) "${2:-0.3}"; }
+# The point of a cell, and the pixels the screen shows there.
+cell_x() { echo $(($1 + CELL_PITCH * ($3 % 10) + CELL_SIZE / 2)); }
+cell_y() { echo $(($2 + CELL_PITCH * ($3 / 10) + CELL_SIZE / 2)); }
+cell_pixels() {
+  import -window root -crop "${CELL_SIZE}x${CELL_SIZE}+$((left + $1 + CELL_PITCH * ($3 % 10)))+$((top + $2 + CELL_PITCH * ($3 / 10)))" rgb:- | md5sum
+}
+click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
 
-# The fleet: each ship by its anchor and the cell next to it.
+# The fleet: each ship by its anchor and the cell next to it (placing
+# answers each click at once).
 for pair in "11 12" "27 37" "52 53" "65 75" "88 89"; do
-  set -- $pair
-  board1 "$1"
-  board1 "$2"
+  for cell in $pair; do
+    click "$(cell_x $BOARD1_LEFT $BOARD1_TOP "$cell")" "$(cell_y $BOARD1_LEFT $BOARD1_TOP "$cell")"
+  done
 done
-sleep 1.5  # the computer places its fleet, the battle opens
 
-# A few shots; the computer answers each (its first answer takes a second).
-board2 44 1.5
-for cell in 45 46 43 54 34 64 22 77 71 18 95; do
-  board2 "$cell"
+# A few shots at the computer's board. Each is fired again until its cell
+# changes: the first once the computer has placed its fleet and the battle
+# is open, the others once the computer has answered the shot before.
+# (The tooltip of the cell under the pointer covers the cell below it and
+# the three right of that one; no shot here follows a shot at a cell whose
+# tooltip covers it, so a tooltip that goes away cannot pass for a shot
+# that landed.)
+for cell in 44 45 46 43 34 64 54 22 77 71 18 95; do
+  before=$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")
+  deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  click "$(cell_x $BOARD2_LEFT $BOARD2_TOP "$cell")" "$(cell_y $BOARD2_LEFT $BOARD2_TOP "$cell")"
+  sleep 0.1
+  while [ "$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")" = "$before" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the shot at cell $cell of the computer's board did not land"
+    # Again where the pointer is (a move to where it is would wait for a
+    # motion that never comes).
+    xdotool click 1
+    sleep 0.3
+  done
 done
-xdotool mousemove $((left + 640)) $((top + 660))
+# The pointer off the boards; the computer's last answer and the ring.
+xdotool mousemove $((left + CLIENT_WIDTH - 25)) $((top + CLIENT_HEIGHT - 13))
 sleep 1
 
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"

@@ -61,8 +61,6 @@ TEST_F(ComputerPlacement, AnchorTickTakesTheDrawnCellWithoutMarkingIt) {
     EXPECT_EQ(g.AnchorIndex, 67);
     EXPECT_EQ(g.AnchorRow, 3);
     EXPECT_EQ(g.AnchorColumn, 7);
-    EXPECT_EQ(g.Side, kComputer);
-    EXPECT_EQ(g.ShipPictureSlot, 1);
     EXPECT_EQ(g.Window.lbl2.Caption, kPickDirection);
     EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
     EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
@@ -338,7 +336,6 @@ TEST_F(ComputerPlacement, FifthShipOpensTheBattleWithTheHumansTurn) {
     EXPECT_TRUE(g.Player1Turn);
     EXPECT_FALSE(g.Player2Turn);
     EXPECT_FALSE(g.ComputerTurn);
-    EXPECT_EQ(g.Side, kHuman);
     EXPECT_FALSE(g.AnchorSet[kComputer]);
     EXPECT_EQ(Snapshot(g).placing[kComputer], std::vector<bool>(kShipCount, false));
     EXPECT_EQ(Snapshot(g).placing[kHuman], std::vector<bool>(kShipCount, false));
@@ -408,7 +405,6 @@ TEST_F(ComputerPlacement, TickOutsideTheComputersTurnOnlyPicks) {
     g.ComputerTurn = false;
     g.Window.lblP1Area.BackColor = colour::Black;  // stale markers
     g.Window.lblP2Area.BackColor = colour::Red;
-    const i16 slot = g.ShipPictureSlot;
     const std::string prompt = g.Window.lbl2.Caption;
 
     ComputerAnchorTick(At(3, 7));
@@ -417,7 +413,6 @@ TEST_F(ComputerPlacement, TickOutsideTheComputersTurnOnlyPicks) {
     EXPECT_EQ(g.ClickRow, 3);
     EXPECT_EQ(g.ClickColumn, 7);
     EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(g.ShipPictureSlot, slot);
     EXPECT_EQ(g.Window.lbl2.Caption, prompt);
     EXPECT_EQ(Snapshot(g).board2, std::vector<int>(kCells, 0));
     EXPECT_TRUE(g.PlacingCarrier[kComputer]);

@@ -44,8 +44,6 @@ TEST_F(HumanPlacement, FirstClickSetsTheAnchorUnderSmokeAndAClickOnItKeepsIt) {
     EXPECT_EQ(g.AnchorRow, 4);
     EXPECT_EQ(g.AnchorColumn, 3);
     EXPECT_EQ(g.AnchorIndex, 53);
-    EXPECT_EQ(g.Side, kHuman);
-    EXPECT_EQ(g.ShipPictureSlot, 0);
     EXPECT_TRUE(g.PlacingCarrier[kHuman]);
     for (int i = 0; i < kCells; ++i) {
         EXPECT_EQ(g.Board1(RowOf(i), ColumnOf(i)), 0) << i;
@@ -347,7 +345,6 @@ TEST_F(HumanPlacement, FifthShipHandsTheTurnToTheComputer) {
     }
     EXPECT_FALSE(g.AnchorSet[kHuman]);
     EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(g.Side, kComputer);
     EXPECT_FALSE(g.Player1Turn);
     EXPECT_TRUE(g.Player2Turn);
     EXPECT_TRUE(g.ComputerTurn);

@@ -85,9 +85,9 @@ std::string Snapshot(const GameState& g, std::optional<TimerId> ticked = {}) {
         }
         out << g.AnchorSet[side] << g.MovesMade[side] << ';';
     }
-    out << g.Side << ' ' << g.AILevel << ' ' << g.HuntParity << ' ' << g.TargetIndex << ' '
+    out << g.AILevel << ' ' << g.HuntParity << ' ' << g.TargetIndex << ' '
         << g.ClickRow << ',' << g.ClickColumn << ' ' << g.AnchorRow << ',' << g.AnchorColumn << ','
-        << g.AnchorIndex << ' ' << g.ShipPictureSlot << ' ' << g.Player1Wins << g.Player1Losses
+        << g.AnchorIndex << ' ' << g.Player1Wins << g.Player1Losses
         << g.Player2Wins << g.Player2Losses << ' ' << g.TargetMode << ' '
         << g.VoidShotsInRow << ' ' << g.TurnBoundReplacements;
     return out.str();

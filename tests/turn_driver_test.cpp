@@ -228,7 +228,6 @@ TEST_F(TurnDriver, TickAfterTheHumansWinningShotOnlyRetimesAndAims) {
         SCOPED_TRACE("interval draw " + std::to_string(draw));
         const Snapshot before(g);
         const i16 anchorIndex = g.AnchorIndex, clickRow = g.ClickRow, clickColumn = g.ClickColumn;
-        const i16 side = g.Side;
         g.Window.frmTarget.Parked = true;
         g.Window.frmTarget.AimCell = -1;
         // Only the interval is scripted: a shot, whatever its pick, would
@@ -240,7 +239,6 @@ TEST_F(TurnDriver, TickAfterTheHumansWinningShotOnlyRetimesAndAims) {
         EXPECT_EQ(g.AnchorIndex, anchorIndex);
         EXPECT_EQ(g.ClickRow, clickRow);
         EXPECT_EQ(g.ClickColumn, clickColumn);
-        EXPECT_EQ(g.Side, side);
         EXPECT_EQ(g.Window.tmrAIAttack.Interval, draw + 1);
         EXPECT_FALSE(g.Window.frmTarget.Parked);
         EXPECT_EQ(g.Window.frmTarget.AimCell, lastComputerTarget);

@@ -18,6 +18,7 @@
 #include "arguments.h"
 #include "autoplay/autoplay.h"
 #include "game/events.h"
+#include "game/turn_handover.h"
 #include "output_errors.h"
 
 namespace {
@@ -258,7 +259,7 @@ private:
 
     // Ticks until the turn ends, which it does with the first fresh shot.
     void PlayComputerTurn() {
-        HandOverToComputer(g_);  // as after a human shot
+        HandTurnTo(g_, kComputer);  // as after a human shot
         int ticks = 0;
         while (g_.Window.tmrAIAttack.Enabled && g_.BattleOn && g_.ComputerTurn) {
             if (ticks == kStepLimit) throw GameError("a computer turn did not end");

@@ -14,6 +14,11 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Each wait below waits for an event (a socket, a window, its pictures, a
+# sound stream) and gives up only after this many seconds: a guard against
+# a hang, far beyond any normal wait on a loaded machine.
+HANG_GUARD_SECONDS=60
+
 # Starts a PulseAudio server of its own (null sink) in the session folders
 # $home and $runtime; sets $server to its process.
 start_sound_server() {
@@ -21,7 +26,8 @@ start_sound_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
       -L module-null-sink -L module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
   server=$!
-  for _ in $(seq 1 200); do  # only a guard against a hang
+  local deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ -S "$runtime/pulse/native" ] && return 0
     sleep 0.05
   done
@@ -42,15 +48,14 @@ stop_started() {
 # Whether every opaque pixel of each board's cell picture is on the screen
 # where that board's first cell lies: laying the picture over what window
 # $1 shows there changes nothing. If not, $missing says where it is not.
-# The client area (665 x 673) lies under the menu bar; cell 0 of board 1 is
-# at (64, 80), of board 2 at (360, 408).
+# The client area lies under the menu bar (scripts/window_geometry.sh).
 pictures_shown() {
   local top differing
   import -window "$1" "$work/window.png"
-  top=$(($(identify -format '%h' "$work/window.png") - 673))
-  for cell in "Grid.gif 64 80" "Grid2.gif 360 408"; do
+  top=$(($(identify -format '%h' "$work/window.png") - CLIENT_HEIGHT))
+  for cell in "Grid.gif $BOARD1_LEFT $BOARD1_TOP" "Grid2.gif $BOARD2_LEFT $BOARD2_TOP"; do
     set -- $cell
-    convert "$work/window.png" -crop "25x25+$2+$((top + $3))" +repage "$work/cell.png"
+    convert "$work/window.png" -crop "${CELL_SIZE}x${CELL_SIZE}+$2+$((top + $3))" +repage "$work/cell.png"
     convert "$work/cell.png" "$images/$1" -composite "$work/laid.png"
     differing=$(compare -metric AE "$work/cell.png" "$work/laid.png" null: 2>&1 || true)
     if [ "$differing" != 0 ]; then
@@ -62,13 +67,14 @@ pictures_shown() {
 
 # The moved program's start on a display: $1 "silent" or "server".
 start_on_display() {
-  local machine=$1 window="" tries
+  local machine=$1 window="" deadline
   home=$(mktemp -d) runtime=$(mktemp -d)  # a desktop session has both
   [ "$machine" = server ] && start_sound_server
   HOME="$home" XDG_RUNTIME_DIR="$runtime" env -u SDL_AUDIODRIVER \
     "$program" >"$work/out" 2>"$work/err" &
   game=$!
-  for _ in $(seq 1 600); do  # only a guard against a hang
+  deadline=$((SECONDS + HANG_GUARD_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --onlyvisible --name '^Vorlane$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break
@@ -76,10 +82,9 @@ start_on_display() {
   done
   [ -n "$window" ] || { cat "$work/err" >&2; fail "($machine) the moved program's window did not appear"; }
   # The window may still be drawing when it first shows.
-  tries=0
+  deadline=$((SECONDS + HANG_GUARD_SECONDS))
   until pictures_shown "$window"; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 150 ]; then  # only a guard against a hang
+    if [ "$SECONDS" -ge "$deadline" ]; then
       cat "$work/err" >&2  # a start-up failure shows a message box named like the window
       fail "($machine) $missing"
     fi
@@ -89,9 +94,11 @@ start_on_display() {
     # The sound opens with the first click on a board (the top-left cell
     # of board 1, under the menu bar), in the background.
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-    xdotool mousemove --sync $((X + 76)) $((Y + HEIGHT - 673 + 92)) click 1
+    xdotool mousemove --sync $((X + BOARD1_LEFT + CELL_SIZE / 2)) \
+      $((Y + HEIGHT - CLIENT_HEIGHT + BOARD1_TOP + CELL_SIZE / 2)) click 1
     streams=0
-    for _ in $(seq 1 100); do  # only a guard against a hang
+    deadline=$((SECONDS + HANG_GUARD_SECONDS))
+    while [ "$SECONDS" -lt "$deadline" ]; do
       streams=$(HOME="$home" XDG_RUNTIME_DIR="$runtime" pactl list short sink-inputs | wc -l)
       [ "$streams" = 0 ] || break
       sleep 0.1
@@ -109,9 +116,10 @@ start_on_display() {
 }
 
 if [ "${1:-}" = "--on-display" ]; then
-  # On the display: $2 the program, $3 the source tree's Images, $4 a
-  # folder for this run's files.
-  program=$2 images=$3 work=$4
+  # On the display: $2 the program, $3 the source tree, $4 a folder for
+  # this run's files.
+  program=$2 images=$3/Images work=$4
+  . "$3/scripts/window_geometry.sh"
   trap stop_started EXIT
   start_on_display silent
   start_on_display server
@@ -128,7 +136,7 @@ data="$work/moved/share/games/vorlane"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
-"$source/scripts/run_on_xvfb.sh" "$self" --on-display "$program" "$source/Images" "$work"
+"$source/scripts/run_on_xvfb.sh" "$self" --on-display "$program" "$source" "$work"
 
 rm "$data/Images/Smoke.gif"
 status=0

@@ -183,8 +183,11 @@ class ScreenReaderView(unittest.TestCase):
         self.assertEqual(lines[0], ": 'P1' :: A10 :: :")
         fired = self.cell(1, "A10")
         self.assertIn(fired.name, ("A10, miss", "A10, hit"))
-        self.assertTrue(any(e[2] in ("A10, miss", "A10, hit")
-                            for e in events.of("object:property-change:accessible-name", fired.path)))
+        # The program tells the log's line before the cells' new names: wait
+        # for the names rather than expect them with the log.
+        pump_until(lambda: any(e[2] in ("A10, miss", "A10, hit") for e in
+                               events.of("object:property-change:accessible-name", fired.path)),
+                   "the fired cell's new name")
         # The turn line went to the computer and came back.
         pump_until(lambda: len(events.of("object:property-change:accessible-name", turn.path)) >= 2,
                    "the turn line's changes")
@@ -193,7 +196,8 @@ class ScreenReaderView(unittest.TestCase):
         reply = re.fullmatch(r": 'P2' :: ([A-J]\d+) :: :", lines[1]).group(1)
         shot = self.cell(0, reply)
         self.assertRegex(shot.name, reply + r", (.*hit|miss)$")
-        self.assertTrue(events.of("object:property-change:accessible-name", shot.path))
+        pump_until(lambda: events.of("object:property-change:accessible-name", shot.path),
+                   "the new name of the cell the computer fired at")
 
         # Nothing on the bus tells where the computer's ships lie.
         states = {o.name.split(", ", 1)[1] for o in self.objects()

@@ -76,7 +76,7 @@ TEST_F(Menus, KeysReachTheCommands) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.before());
         for (const auto& [key, modifiers] : c.keys) Press(key, modifiers);
-        EXPECT_TRUE(WaitUntil(c.after, 5000));
+        EXPECT_TRUE(WaitUntil(c.after));
     }
 }
 
@@ -101,14 +101,14 @@ TEST_F(Menus, TheHelpMenusBoxesOpenFromTheKeyboard) {
         QString name;
         MessageBoxCloser closer([&] { name = QApplication::activeModalWidget()->objectName(); });
         for (const auto& [key, modifiers] : c.keys) Press(key, modifiers);
-        ASSERT_TRUE(WaitUntil([&] { return !closer.text.isEmpty(); }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return !closer.text.isEmpty(); }));
         EXPECT_EQ(name, c.box);
         for (const QString& part : c.says) EXPECT_TRUE(closer.text.contains(part)) << part.toStdString();
         // The window keeps its focus on the board for when it is active
         // again (the offscreen platform has no window manager to do it).
         EXPECT_EQ(W().focusWidget(), W().Cell(0, 0));
         W().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W(), kHangGuardMs));
     }
 }
 

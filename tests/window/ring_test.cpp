@@ -30,7 +30,7 @@ QImage ScreenShot() {
     QProcess shooter;
     shooter.setWorkingDirectory(folder.path());
     shooter.start("weston-screenshooter", {});
-    if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0) return {};
+    if (!shooter.waitForFinished(kHangGuardMs) || shooter.exitCode() != 0) return {};
     const QStringList shots = QDir(folder.path()).entryList({"*.png"}, QDir::Files);
     return shots.isEmpty() ? QImage() : QImage(QDir(folder.path()).filePath(shots.front()));
 }
@@ -133,7 +133,7 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
 
     StartBattle(LeftAlignedFleet(), StandingFleet());
     ASSERT_TRUE(WaitUntil([&] { return ring->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ring));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ring, kHangGuardMs));
 
     const int aimed = 44;
     Exchange(9, aimed);
@@ -146,7 +146,7 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
 
     // What the server shows: the ring's colour on the ring, the board
     // through the hole and around the disc.
-    EXPECT_TRUE(WaitUntil([&] { return bool(ScreenShowsTheRing(W())); }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return bool(ScreenShowsTheRing(W())); }))
         << ScreenShowsTheRing(W()).message();
 
     // A click in the hole reaches the aimed cell; one on the ring, over the

@@ -35,14 +35,15 @@ if [ -z "$window" ]; then
     fail "no window after a minute: the start is blocked"
 fi
 
-# The Carrier's anchor, cell 0 of board 1 (64, 80 pixels into the client
-# area, which lies under the menu bar: the window is 673 pixels high without
-# it): the first click on a board sets up the sound players. Without a
-# window manager the keyboard follows the pointer, so Ctrl+Q reaches the
-# window.
+# The Carrier's anchor, cell 0 of board 1 (in the client area, which lies
+# under the menu bar; scripts/window_geometry.sh): the first click on a
+# board sets up the sound players. Without a window manager the keyboard
+# follows the pointer, so Ctrl+Q reaches the window.
+. "$source/scripts/window_geometry.sh"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 673))
-xdotool mousemove --window "$window" 76 $((menu + 92)) click 1 sleep 0.5 key ctrl+q
+menu=$((HEIGHT - CLIENT_HEIGHT))
+xdotool mousemove --window "$window" $((BOARD1_LEFT + CELL_SIZE / 2)) $((menu + BOARD1_TOP + CELL_SIZE / 2)) \
+    click 1 sleep 0.5 key ctrl+q
 for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

@@ -16,16 +16,14 @@ namespace {
 using layout::LabelId;
 using WindowWakes = WindowFixture;
 
-// Milliseconds until the window wakes for a timer, or -1 while it sleeps.
-long long WakesIn(qt::MainWindow& w, TimerId id) {
-    const std::optional<long long> at = w.NextWake(id);
-    return at ? *at - w.Now() : -1;
-}
+// The window does not wake for a timer (a wake that is due already, but
+// not yet served, is still a wake).
+bool Sleeps(qt::MainWindow& w, TimerId id) { return !w.NextWake(id); }
 
 TEST_F(WindowWakes, TheCountersWakeWithinTenMillisecondsOfAShotAndSleepBetweenShots) {
-    EXPECT_EQ(WakesIn(W(), TimerId::Moves), -1) << "nothing to count at start-up";
+    EXPECT_TRUE(Sleeps(W(), TimerId::Moves)) << "nothing to count at start-up";
     StartBattle(LeftAlignedFleet(), StandingFleet());
-    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::Moves) == -1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::Moves); }));
 
     ScriptComputerShot(45);
     Click(1, 9);  // the human's shot; no event runs before the next line
@@ -38,17 +36,19 @@ TEST_F(WindowWakes, TheCountersWakeWithinTenMillisecondsOfAShotAndSleepBetweenSh
     }));
     // Counted: back to sleep, while the blinker's timer and the model's
     // counting timer stay on.
-    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::Moves) == -1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::Moves); }));
     EXPECT_TRUE(G().Window.tmrMoves.Enabled);
-    EXPECT_EQ(WakesIn(W(), TimerId::AIAttack), -1) << "the computer has answered";
+    EXPECT_TRUE(Sleeps(W(), TimerId::AIAttack)) << "the computer has answered";
 }
 
 TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
     // 2 s to the first change, then red 1 s and black 4 s: each change is
-    // armed for the interval the tick left.
-    const long long first = WakesIn(W(), TimerId::Blinker);
-    EXPECT_GT(first, 0);
-    EXPECT_LE(first, 2000);
+    // armed for the interval the tick left. (However long the start took,
+    // the first change is armed and due at most 2 s from now; it may be due
+    // already on a loaded machine.)
+    const std::optional<long long> first = W().NextWake(TimerId::Blinker);
+    ASSERT_TRUE(first) << "the blinker sleeps";
+    EXPECT_LE(*first - W().Now(), 2000);
     ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000);
     ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::black); }));
@@ -58,10 +58,14 @@ TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
 TEST_F(WindowWakes, ATickThatFellDueDuringAnEventIsNotPutOff) {
     // The window is kept busy past the blinker's first change (no event
     // loop runs), then serves a click: the change is still owed at once,
-    // not put off to the next 2 s of the rhythm.
+    // not put off to the next 2 s of the rhythm. The thread sleeps until the
+    // change is due on the window's own clock (one sleep; the loop only
+    // covers the clock's whole milliseconds).
     const std::optional<long long> armed = W().NextWake(TimerId::Blinker);
     ASSERT_TRUE(armed);
-    while (W().Now() <= *armed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (W().Now() <= *armed) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(*armed - W().Now() + 1));
+    }
     Click(0, 0);  // the Carrier's anchor
     EXPECT_EQ(W().NextWake(TimerId::Blinker), armed);
     ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
@@ -80,19 +84,19 @@ TEST_F(WindowWakes, AfterTheHumansWinTheAttackTimerSleepsUntilTheNextComputerTur
     // The model's attack timer is still on, but its ticks would only put
     // the ring where it is: the window sleeps through them.
     EXPECT_TRUE(G().Window.tmrAIAttack.Enabled);
-    ASSERT_TRUE(WaitUntil([&] { return WakesIn(W(), TimerId::AIAttack) == -1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::AIAttack); }));
     EXPECT_EQ(G().Window.frmTarget.AimCell, water[targets.size() - 2]);
     const QPoint ringBefore = W().Reticle()->pos();
 
     // The next battle: the human's shot wakes the attack timer, and its
     // first tick moves the ring to the computer's new aim.
     Menu("mnuReset");
-    EXPECT_EQ(WakesIn(W(), TimerId::AIAttack), -1);
+    EXPECT_TRUE(Sleeps(W(), TimerId::AIAttack));
     StartBattle(LeftAlignedFleet(), computer);
     ScriptComputerShot(33);
     Click(1, 77);
     EXPECT_TRUE(W().NextWake(TimerId::AIAttack)) << "the human's shot does not wake the attack timer";
-    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && WakesIn(W(), TimerId::AIAttack) == -1; }));
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && Sleeps(W(), TimerId::AIAttack); }));
     EXPECT_EQ(G().Window.frmTarget.AimCell, 33);
     EXPECT_TRUE(CellShows(0, 33, Picture::FGMiss));
     EXPECT_NE(W().Reticle()->pos(), ringBefore);

@@ -53,7 +53,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 void WindowFixture::SetUp() {
     window = std::make_unique<qt::MainWindow>(rnd, TestPictures(), FxFolder());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kHangGuardMs));
 }
 
 void WindowFixture::TearDown() { window.reset(); }

@@ -28,9 +28,13 @@ namespace vorlane::testing {
 const qt::PictureTable& TestPictures();
 QString SourceFolder(const char* name);  // "Images", "FX"
 
+// How long a test waits for an event before it gives up: only a guard
+// against a hang, far beyond any normal wait, also on a loaded machine.
+inline constexpr int kHangGuardMs = 60000;
+
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kHangGuardMs);
 
 // While it lives, closes each modal message box that opens, after noting
 // its text and icon and running `whileOpen` (boxes are modal: a test can

@@ -176,7 +176,11 @@ TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet)
     // something to count.
     EXPECT_TRUE(G().Window.tmrMoves.Enabled);
     EXPECT_FALSE(W().TimerWidget(TimerId::Moves)->isActive());
-    EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 2000);
+    // The blinker's first change is 2 s away (unless a slow start has
+    // already let it come).
+    if (W().Now() < 2000) {
+        EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 2000);
+    }
     EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
 
     // The ring hides on its timer's first tick and stays away during the
@@ -326,6 +330,8 @@ TEST_F(WindowGame, NewGameInTheMiddleOfABattleStartsAFreshPlacement) {
 
     EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
     EXPECT_FALSE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+    // The ring's timer wakes to hide it (and sleeps once it is hidden).
+    EXPECT_TRUE(W().TimerWidget(TimerId::Target)->isActive());
     EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
     EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
     EXPECT_EQ(W().MoveLog()->toPlainText(), "");
@@ -336,7 +342,6 @@ TEST_F(WindowGame, NewGameInTheMiddleOfABattleStartsAFreshPlacement) {
     ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lblMoves_0) == "Moves Made: 0"; }));
     EXPECT_EQ(Text(LabelId::lblMoves_1), "Moves Made: 0");
     // The ring goes back into hiding on its timer's first tick.
-    EXPECT_TRUE(W().TimerWidget(TimerId::Target)->isActive());
     ASSERT_TRUE(WaitUntil([&] { return !W().Reticle()->isVisible(); }));
 
     // The fresh placement works.
