@@ -66,7 +66,7 @@ QRect RingOnScreen(const QImage& screen) {
         return ::testing::AssertionFailure() << "the ring is not where the window put it";
     }
     const QImage drawn = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRegion shape = ring->mask();
+    const QRegion shape = ring->Shape();
     for (int y = box.top() - 6; y <= box.bottom() + 6; ++y) {
         for (int x = box.left() - 6; x <= box.right() + 6; ++x) {
             const QPoint p(x, y);
@@ -108,7 +108,7 @@ TEST_F(Ring, IsAFortyEightPixelDiscWithATenPixelHole) {
         EXPECT_TRUE(ring->windowFlags() & Qt::FramelessWindowHint);
     }
     EXPECT_EQ(ring->palette().color(QPalette::Window), kRingColour);
-    const QRegion shape = ring->mask();
+    const QRegion shape = ring->Shape();
     const struct {
         QPoint p;
         bool inRing;

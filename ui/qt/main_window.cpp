@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/cell_reading.h"
 #include "ui/qt/application.h"
@@ -32,12 +33,16 @@
 namespace vorlane::qt {
 namespace {
 
-QRect Pixels(int left, int top, int width, int height) {
-    return {layout::ToPixels(left), layout::ToPixels(top), layout::ToPixels(width),
-            layout::ToPixels(height)};
+// A box in twips, in pixels at the content's scale.
+QRect Pixels(const layout::Rect& r, int scale) {
+    const layout::Rect p = layout::ScaledRect(r, scale);
+    return {p.Left, p.Top, p.Width, p.Height};
 }
-QRect Pixels(const layout::Rect& r) { return Pixels(r.Left, r.Top, r.Width, r.Height); }
-QRect Pixels(const ImageBox& b) { return Pixels(b.Left, b.Top, b.Width, b.Height); }
+QRect Pixels(const ImageBox& b, int scale) { return Pixels({b.Left, b.Top, b.Width, b.Height}, scale); }
+
+// The frame a window manager is likely to give the window, until the
+// window is shown and its real frame known.
+constexpr QMargins kLikelyFrame(4, 28, 4, 4);
 
 // The system colours come from the application's palette.
 QColor Resolve(const Colour& c) {
@@ -95,19 +100,29 @@ using ClickHandler = void (*)(GameState&);
 constexpr ClickHandler kDifficultyHandlers[kLevelCount] = {
     optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
 
+}  // namespace
+
+// A small indicator close to its caption, at the content's scale.
 class CompactOptionStyle : public QProxyStyle {
 public:
     CompactOptionStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    void SetScale(int scale) { scale_ = scale; }
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         switch (metric) {
             case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight: return 13;
-            case PM_RadioButtonLabelSpacing: return 3;
+            case PM_ExclusiveIndicatorHeight: return Scaled(13);
+            case PM_RadioButtonLabelSpacing: return Scaled(3);
             default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+private:
+    int Scaled(int pixels) const { return std::max(1, pixels * scale_ / layout::kFullScale); }
+    int scale_ = layout::kFullScale;
 };
+
+namespace {
 
 // The move log keeps its line breaks as "\r\n".
 QString LogText(const std::string& log) {
@@ -129,15 +144,13 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(FontOf(layout::kDefaultFont));
     setWindowIcon(ProgramIcon());
 
     surface_ = new WindowSurface(pictures_.Background(), this);
-    surface_->setFixedSize(layout::ToPixels(layout::kClientWidth),
-                           layout::ToPixels(layout::kClientHeight));
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
+    Arrange();
     reticle_ = new ReticleWindow(this);
 
     clock_.start();
@@ -150,11 +163,15 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         timers_[i] = timer;
     }
 
-    // The client area keeps its size; the menu bar lies above it.
+    // The client area keeps its size; the menu bar lies above it. Centred
+    // on the screen, smaller if the screen is too small for it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    fullMenuHeight_ = menuBar()->sizeHint().height();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        FitToScreen();
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        KeepOnScreen();
     }
 
     Run(Form_Load);
@@ -219,11 +236,9 @@ void MainWindow::BuildControls() {
         const layout::LabelLayout& l = layout::kLabels[i];
         auto* label = new QLabel(surface_);
         label->setObjectName(l.Name);
-        label->setGeometry(Pixels(l.Box));
         label->setAlignment(AlignmentOf(l.Alignment) | Qt::AlignTop);
         label->setWordWrap(l.WordWrap);
         label->setIndent(0);  // the text starts inside the border
-        label->setFont(FontOf(l.TextFont));
         if (l.Border) SetSingleBorder(label);
         labels_[i] = label;
     }
@@ -231,7 +246,6 @@ void MainWindow::BuildControls() {
     for (int side = 0; side < 2; ++side) {
         auto* box = new QLabel(surface_);
         box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
-        box->setGeometry(Pixels(side == 0 ? layout::kImgBG : layout::kImgBG2));
         box->setScaledContents(true);
         box->setAccessibleName(BoardName(side));
         SetSingleBorder(box);
@@ -257,7 +271,6 @@ void MainWindow::BuildControls() {
         for (int i = 0; i < kCells; ++i) {
             auto* cell = new CellWidget(i, surface_);
             cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
-            cell->setGeometry(Pixels(layout::CellRect(board, i)));
             const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
             connect(cell, &CellWidget::released, this, [this, released](int index) {
                 SetUpSound();
@@ -274,23 +287,20 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildDifficultyPanel() {
     fraMenu_ = new QGroupBox("Instant Options", surface_);
     fraMenu_->setObjectName("fraMenu");
-    fraMenu_->setGeometry(Pixels(layout::kFraMenu));
     SetColours(fraMenu_, colour::Black, colour::White);
 
     fraAI_ = new QGroupBox("Vorlane AI", fraMenu_);
     fraAI_->setObjectName("fraAI");
-    fraAI_->setGeometry(Pixels(layout::kFraAI));
     SetColours(fraAI_, colour::Black, colour::White);
 
     // A small indicator close to its caption, so "Experimental" fits the
     // button's width.
-    auto* buttonStyle = new CompactOptionStyle;
-    buttonStyle->setParent(this);
+    buttonStyle_ = new CompactOptionStyle;
+    buttonStyle_->setParent(this);
     for (int n = 1; n <= kLevelCount; ++n) {
         auto* button = new QRadioButton(fraAI_);
-        button->setStyle(buttonStyle);
+        button->setStyle(buttonStyle_);
         button->setObjectName(QString("optAI%1").arg(n));
-        button->setGeometry(Pixels(layout::OptionRect(n)));
         // The game decides which button is on.
         button->setAutoExclusive(false);
         connect(button, &QRadioButton::clicked, this, [this, n] { Run(kDifficultyHandlers[n - 1]); });
@@ -299,16 +309,105 @@ void MainWindow::BuildDifficultyPanel() {
 
     txtMoved_ = new QLineEdit(fraAI_);
     txtMoved_->setObjectName("txtMoved");
-    txtMoved_->setGeometry(Pixels(layout::kTxtMoved));
     txtMoved_->setAlignment(Qt::AlignCenter);
     txtMoved_->setReadOnly(true);
 
     txtMoved2_ = new QPlainTextEdit(fraAI_);
     txtMoved2_->setObjectName("txtMoved2");
-    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2));
     txtMoved2_->setReadOnly(true);
     txtMoved2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMoved2_->setFont(FontOf(layout::kMoveLogFont));
+}
+
+// Every control's place and font, from the layout's table at the content's
+// scale.
+void MainWindow::Arrange() {
+    const int k = scale_;
+    setFont(FontOf(layout::kDefaultFont, k));
+    surface_->SetScale(k);
+    surface_->setFixedSize(layout::ScaledPixels(layout::kClientWidth, k),
+                           layout::ScaledPixels(layout::kClientHeight, k));
+    for (int i = 0; i < layout::kLabelCount; ++i) {
+        labels_[i]->setGeometry(Pixels(layout::kLabels[i].Box, k));
+        labels_[i]->setFont(FontOf(layout::kLabels[i].TextFont, k));
+    }
+    imgBG_->setGeometry(Pixels(layout::kImgBG, k));
+    imgBG2_->setGeometry(Pixels(layout::kImgBG2, k));
+    if (rendered_) {
+        for (int s = 0; s < kShipCount; ++s) {
+            for (int vertical = 0; vertical < 2; ++vertical) {
+                for (int side = 0; side < 2; ++side) {
+                    ships_[s][vertical][side]->setGeometry(Pixels(shownShips_[s][vertical][side], k));
+                }
+            }
+        }
+    }
+    for (int board = 0; board < 2; ++board) {
+        for (int i = 0; i < kCells; ++i) cells_[board][i]->setGeometry(Pixels(layout::CellRect(board, i), k));
+    }
+    fraMenu_->setGeometry(Pixels(layout::kFraMenu, k));
+    fraAI_->setGeometry(Pixels(layout::kFraAI, k));
+    buttonStyle_->SetScale(k);
+    for (int n = 1; n <= kLevelCount; ++n) optAI_[n - 1]->setGeometry(Pixels(layout::OptionRect(n), k));
+    txtMoved_->setGeometry(Pixels(layout::kTxtMoved, k));
+    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2, k));
+    txtMoved2_->setFont(FontOf(layout::kMoveLogFont, k));
+}
+
+// The largest content scale, up to full size, at which the window and its
+// frame fit the available area (less panels) of the screen it is on; and
+// the window kept on that area.
+void MainWindow::FitToScreen() {
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    frameUsed_ = Frame();
+    const int scale = layout::FitScale(area.width(), area.height(), frameUsed_.left() + frameUsed_.right(),
+                                       frameUsed_.top() + frameUsed_.bottom() + fullMenuHeight_);
+    if (scale != scale_) {
+        scale_ = scale;
+        Arrange();
+        adjustSize();
+    }
+}
+
+void MainWindow::KeepOnScreen() {
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer(pos(), size().grownBy(Frame()));
+    QPoint place = outer.topLeft();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height())));
+    if (place != outer.topLeft()) move(place);
+}
+
+// The window's frame: as the window manager drew it once the window is on
+// the screen, the likely one before.
+QMargins MainWindow::Frame() const {
+    return isVisible() && windowHandle() != nullptr ? windowHandle()->frameMargins() : kLikelyFrame;
+}
+
+// Follows the screen the window is on: the window fits again when its
+// frame becomes known, when it goes to another screen and when the
+// screen's available area changes.
+void MainWindow::FollowScreen() {
+    if (windowHandle() == nullptr) return;
+    QScreen* screen = windowHandle()->screen();
+    if (screen != followed_) {
+        if (followed_ != nullptr) disconnect(followed_, nullptr, this, nullptr);
+        followed_ = screen;
+        if (screen != nullptr) {
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+                FitToScreen();
+                KeepOnScreen();
+            });
+        }
+        FitToScreen();
+        KeepOnScreen();
+    } else if (Frame() != frameUsed_) {
+        FitToScreen();
+        KeepOnScreen();
+    }
 }
 
 // The sound players are set up with the first click on a board: a sound
@@ -455,7 +554,7 @@ void MainWindow::RenderPictures() {
                 if (!m.Visible) place.Left = place.Top = layout::kParkedPosition;
                 if (!rendered_ || place.Left != shown.Left || place.Top != shown.Top ||
                     place.Width != shown.Width || place.Height != shown.Height) {
-                    picture->setGeometry(Pixels(place));
+                    picture->setGeometry(Pixels(place, scale_));
                 }
                 if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
                 shown = place;
@@ -514,23 +613,20 @@ void MainWindow::RenderDifficultyPanel() {
 // its centre lies on the centre of the cell as the screen shows it.
 void MainWindow::RenderReticle() {
     const vorlane::Reticle& r = g_.Window.frmTarget;
-    if (!isVisible()) {
-        reticle_->hide();  // nothing to float over yet
-        return;
+    if (isVisible()) {  // nothing to float over before
+        if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
+            const QPoint parked = frameGeometry().topLeft() +
+                                  QPoint(layout::ToPixels(layout::kReticleParkedLeft),
+                                         layout::ToPixels(layout::kReticleParkedTop));
+            reticle_->MoveTo(parked);
+        } else {
+            const CellWidget* cell = cells_[0][r.AimCell];
+            reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
+        }
     }
-    if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
-        const QPoint parked = frameGeometry().topLeft() +
-                              QPoint(layout::ToPixels(layout::kReticleParkedLeft),
-                                     layout::ToPixels(layout::kReticleParkedTop));
-        reticle_->MoveTo(parked);
-    } else {
-        const CellWidget* cell = cells_[0][r.AimCell];
-        reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
-    }
-    if (reticle_->isVisible() != r.Visible) {
-        reticle_->setVisible(r.Visible);
-        if (r.Visible) reticle_->raise();
-    }
+    // On the screen only while this window is on view: not before it is
+    // shown, nor while it is minimized, shaded or on another workspace.
+    reticle_->SetShown(r.Visible);
 }
 
 void MainWindow::ShowMessageBoxes() {
@@ -562,11 +658,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!screenFollowed_) {
+        screenFollowed_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FollowScreen);
+    }
     RenderReticle();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    FollowScreen();
     RenderReticle();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMargins>
 
 #include "game/events.h"
 #include "ui/qt/cell_texts.h"
@@ -21,12 +22,14 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QScreen;
 class QTimer;
 
 namespace vorlane::qt {
 
 class BoardKeys;
 class CellWidget;
+class CompactOptionStyle;
 class ReticleWindow;
 class WindowSurface;
 
@@ -72,6 +75,14 @@ private:
     void BuildControls();
     void BuildDifficultyPanel();
 
+    // The window's content at the scale that fits its screen: every
+    // control's place and font, the scale, the place on the screen.
+    void Arrange();
+    void FitToScreen();
+    void KeepOnScreen();
+    QMargins Frame() const;
+    void FollowScreen();
+
     // Runs one event of the game, then brings the window up to date. An
     // event that comes while a message box of an earlier one is open is
     // dropped: every event runs to its end before the next.
@@ -113,6 +124,15 @@ private:
     QPlainTextEdit* txtMoved2_ = nullptr;
     std::string shownLog_;
     ReticleWindow* reticle_ = nullptr;
+    CompactOptionStyle* buttonStyle_ = nullptr;
+
+    // The content's scale in 24ths (layout::FitScale) and what it was
+    // fitted to.
+    int scale_ = layout::kFullScale;
+    int fullMenuHeight_ = 0;
+    QMargins frameUsed_;
+    QScreen* followed_ = nullptr;
+    bool screenFollowed_ = false;
 
     // Each QTimer is armed, once, for its timer's next tick that can
     // change something, and stopped while there is none.
