@@ -126,7 +126,7 @@ void SetShape(QWidget* window, const QRegion& shape) {
 }
 
 WindowView::WindowView(QWidget* watched, QWidget* outOfLists)
-    : QObject(watched), watched_(watched), outOfLists_(outOfLists) {
+    : QObject(outOfLists), watched_(watched), outOfLists_(outOfLists) {
     xcb_connection_t* c = Connection();
     if (c == nullptr) return;
     // The workspace shown is a property of the root window: its changes
@@ -158,13 +158,14 @@ bool WindowView::nativeEventFilter(const QByteArray& eventType, void* message, q
     } else if (change->window == Root(c)) {
         if (change->atom == a.currentDesktop) Read();
     } else if (change->window == Native(outOfLists_) && change->atom == a.netWmState) {
-        // Asked once each time it is shown, in case the window manager
-        // dropped the states after they were written.
+        // Asked again while it is shown, in case the window manager dropped
+        // the states after they were written (a few times at most, for a
+        // window manager that will not keep them).
+        constexpr int kMostAsks = 3;
         if (!outOfLists_->isVisible()) {
-            askedWhileShown_ = false;
-        } else if (!askedWhileShown_ && Property(c, change->window, a.netWmState).size() > 0 &&
-                   !IsOutOfLists(outOfLists_)) {
-            askedWhileShown_ = true;
+            asksWhileShown_ = 0;
+        } else if (asksWhileShown_ < kMostAsks && !IsOutOfLists(outOfLists_)) {
+            ++asksWhileShown_;
             KeepOutOfLists(outOfLists_, true);
         }
     }

@@ -30,7 +30,8 @@ bool IsOutOfLists(QWidget* window);
 // (device pixels), so the edge steps by one device pixel at any scale.
 void SetShape(QWidget* window, const QRegion& shape);
 
-// Follows what the window manager does with a top-level window: it tells
+// Follows what the window manager does with a top-level window (it lives
+// as long as `outOfLists`, which the window outlives): it tells
 // when the window is minimized, shaded or on another workspace than the
 // one shown, and when that changes. It also keeps `outOfLists`, while it is
 // mapped, out of the desktop's lists: a window manager drops the states of
@@ -54,7 +55,7 @@ private:
     QWidget* watched_;
     QWidget* outOfLists_;
     bool onView_ = true;
-    bool askedWhileShown_ = false;
+    int asksWhileShown_ = 0;
 };
 
 }  // namespace vorlane::qt::x11
