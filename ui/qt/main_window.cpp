@@ -19,7 +19,6 @@
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui/cell_reading.h"
 #include "ui/qt/application.h"
@@ -28,6 +27,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/help_boxes.h"
 #include "ui/qt/reticle_window.h"
+#include "ui/qt/screen_fit.h"
 #include "ui/qt/window_surface.h"
 
 namespace vorlane::qt {
@@ -40,9 +40,6 @@ QRect Pixels(const layout::Rect& r, int scale) {
 }
 QRect Pixels(const ImageBox& b, int scale) { return Pixels({b.Left, b.Top, b.Width, b.Height}, scale); }
 
-// The frame a window manager is likely to give the window, until the
-// window is shown and its real frame known.
-constexpr QMargins kLikelyFrame(4, 28, 4, 4);
 
 // The system colours come from the application's palette.
 QColor Resolve(const Colour& c) {
@@ -167,12 +164,11 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     // on the screen, smaller if the screen is too small for it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    fullMenuHeight_ = menuBar()->sizeHint().height();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        FitToScreen();
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-        KeepOnScreen();
-    }
+    fit_ = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
+        scale_ = scale;
+        Arrange();
+    });
+    fit_->PlaceCentred();
 
     Run(Form_Load);
 }
@@ -351,63 +347,6 @@ void MainWindow::Arrange() {
     txtMoved_->setGeometry(Pixels(layout::kTxtMoved, k));
     txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2, k));
     txtMoved2_->setFont(FontOf(layout::kMoveLogFont, k));
-}
-
-// The largest content scale, up to full size, at which the window and its
-// frame fit the available area (less panels) of the screen it is on; and
-// the window kept on that area.
-void MainWindow::FitToScreen() {
-    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    frameUsed_ = Frame();
-    const int scale = layout::FitScale(area.width(), area.height(), frameUsed_.left() + frameUsed_.right(),
-                                       frameUsed_.top() + frameUsed_.bottom() + fullMenuHeight_);
-    if (scale != scale_) {
-        scale_ = scale;
-        Arrange();
-        adjustSize();
-    }
-}
-
-void MainWindow::KeepOnScreen() {
-    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    const QRect outer(pos(), size().grownBy(Frame()));
-    QPoint place = outer.topLeft();
-    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())));
-    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height())));
-    if (place != outer.topLeft()) move(place);
-}
-
-// The window's frame: as the window manager drew it once the window is on
-// the screen, the likely one before.
-QMargins MainWindow::Frame() const {
-    return isVisible() && windowHandle() != nullptr ? windowHandle()->frameMargins() : kLikelyFrame;
-}
-
-// Follows the screen the window is on: the window fits again when its
-// frame becomes known, when it goes to another screen and when the
-// screen's available area changes.
-void MainWindow::FollowScreen() {
-    if (windowHandle() == nullptr) return;
-    QScreen* screen = windowHandle()->screen();
-    if (screen != followed_) {
-        if (followed_ != nullptr) disconnect(followed_, nullptr, this, nullptr);
-        followed_ = screen;
-        if (screen != nullptr) {
-            connect(screen, &QScreen::availableGeometryChanged, this, [this] {
-                FitToScreen();
-                KeepOnScreen();
-            });
-        }
-        FitToScreen();
-        KeepOnScreen();
-    } else if (Frame() != frameUsed_) {
-        FitToScreen();
-        KeepOnScreen();
-    }
 }
 
 // The sound players are set up with the first click on a board: a sound
@@ -658,16 +597,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!screenFollowed_) {
-        screenFollowed_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FollowScreen);
-    }
     RenderReticle();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    FollowScreen();
     RenderReticle();
 }
 

@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QMargins>
 
 #include "game/events.h"
 #include "ui/qt/cell_texts.h"
@@ -22,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class QScreen;
 class QTimer;
 
 namespace vorlane::qt {
@@ -30,6 +28,7 @@ namespace vorlane::qt {
 class BoardKeys;
 class CellWidget;
 class CompactOptionStyle;
+class ScreenFit;
 class ReticleWindow;
 class WindowSurface;
 
@@ -75,13 +74,8 @@ private:
     void BuildControls();
     void BuildDifficultyPanel();
 
-    // The window's content at the scale that fits its screen: every
-    // control's place and font, the scale, the place on the screen.
+    // Every control's place and font at the content's scale.
     void Arrange();
-    void FitToScreen();
-    void KeepOnScreen();
-    QMargins Frame() const;
-    void FollowScreen();
 
     // Runs one event of the game, then brings the window up to date. An
     // event that comes while a message box of an earlier one is open is
@@ -126,13 +120,9 @@ private:
     ReticleWindow* reticle_ = nullptr;
     CompactOptionStyle* buttonStyle_ = nullptr;
 
-    // The content's scale in 24ths (layout::FitScale) and what it was
-    // fitted to.
+    // The content's scale in 24ths, at which the window fits its screen.
+    ScreenFit* fit_ = nullptr;
     int scale_ = layout::kFullScale;
-    int fullMenuHeight_ = 0;
-    QMargins frameUsed_;
-    QScreen* followed_ = nullptr;
-    bool screenFollowed_ = false;
 
     // Each QTimer is armed, once, for its timer's next tick that can
     // change something, and stopped while there is none.
