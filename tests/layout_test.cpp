@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/board.h"
+#include "ui/layout.h"
 #include "ui/window_model.h"
 
 namespace vorlane {
@@ -40,6 +42,57 @@ TEST(LabelLayout, EachSideOfThePanelHasItsElementInItsOwnColumn) {
         const auto moves = static_cast<LabelId>(static_cast<int>(LabelId::lblMoves_0) + side);
         EXPECT_EQ(&LabelOf(w, moves), &w.lblMoves[side]);
         EXPECT_EQ(layout::LabelLayoutOf(moves).Box.Left, layout::kStatusColumn[side]);
+    }
+}
+
+
+// The content drawn smaller to fit a small screen: full size whenever it
+// fits, the largest scale that fits otherwise, never below half size; at
+// full size every box is the window's own pixel for pixel, and at any scale
+// the cells of a board are alike and leave no gap.
+TEST(ContentScale, TheLargestScaleThatFitsAndFullSizeWhenItFits) {
+    const struct {
+        int width, height, extraWidth, extraHeight, scale;
+    } cases[] = {
+        {665, 673, 0, 0, 24},      // exactly the client area
+        {1280, 1024, 10, 40, 24},  // a large screen
+        {665, 672, 0, 0, 23},      // one pixel short
+        {1024, 600, 2, 39, 20},    // a netbook under a window manager
+        {1280, 720, 2, 39, 24},    // fits with a thin frame
+        {1280, 720, 2, 50, 23},    // not with a thicker one
+        {640, 480, 2, 39, 15},
+        {100, 100, 0, 0, 12},  // never below half size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const int scale = layout::FitScale(c.width, c.height, c.extraWidth, c.extraHeight);
+        EXPECT_EQ(scale, c.scale);
+        if (scale > layout::kSmallestScale) {
+            EXPECT_LE(layout::ScaledPixels(layout::kClientWidth, scale) + c.extraWidth, c.width);
+            EXPECT_LE(layout::ScaledPixels(layout::kClientHeight, scale) + c.extraHeight, c.height);
+        }
+    }
+}
+
+TEST(ContentScale, FullSizeIsTheWindowsOwnPixelsAndCellsStayAlikeAtEveryScale) {
+    for (int i = 0; i < kCells; ++i) {
+        const layout::Rect r = layout::CellRect(1, i);
+        EXPECT_EQ(layout::ScaledRect(r, layout::kFullScale),
+                  (layout::Rect{layout::ToPixels(r.Left), layout::ToPixels(r.Top), layout::ToPixels(r.Width),
+                                layout::ToPixels(r.Height)}));
+    }
+    for (int scale = layout::kSmallestScale; scale <= layout::kFullScale; ++scale) {
+        SCOPED_TRACE(scale);
+        for (int board = 0; board < 2; ++board) {
+            const layout::Rect first = layout::ScaledRect(layout::CellRect(board, 0), scale);
+            for (int i = 0; i < kCells; ++i) {
+                const layout::Rect cell = layout::ScaledRect(layout::CellRect(board, i), scale);
+                // The pitch is `scale` pixels; a cell reaches its neighbour.
+                EXPECT_EQ(cell, (layout::Rect{first.Left + scale * (i % 10), first.Top + scale * (i / 10),
+                                              first.Width, first.Height}));
+                EXPECT_GE(cell.Width, scale);
+            }
+        }
     }
 }
 

@@ -46,6 +46,40 @@ constexpr int ToPixels(int twips) {
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
+// The window's content drawn smaller, to fit a screen too small for it: at
+// a scale of k/24 (kFullScale, 24, is full size), so that the cells' pitch
+// stays a whole number of pixels (k) and every cell of a board is drawn
+// alike. The smallest scale is half size.
+inline constexpr int kFullScale = 24;
+inline constexpr int kSmallestScale = 12;
+
+// Whole pixels at scale k/24 of a position or length in twips, rounded to
+// the nearest; at full scale, ToPixels.
+constexpr int ScaledPixels(int twips, int scale) {
+    const int d = kTwipsPerPixel * kFullScale;
+    const int n = twips * scale;
+    return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+}
+
+// A box in twips as whole pixels at scale k/24: each edge is rounded, so
+// boxes that meet or overlap in twips meet or overlap in pixels.
+constexpr Rect ScaledRect(const Rect& r, int scale) {
+    const int left = ScaledPixels(r.Left, scale), top = ScaledPixels(r.Top, scale);
+    return {left, top, ScaledPixels(r.Right(), scale) - left, ScaledPixels(r.Bottom(), scale) - top};
+}
+
+// The largest scale, full at most and half at least, at which the client
+// area and `extraWidth` x `extraHeight` pixels that keep their size (the
+// window's frame, its menu bar) fit an area of `width` x `height` pixels.
+constexpr int FitScale(int width, int height, int extraWidth, int extraHeight) {
+    int scale = kFullScale;
+    while (scale > kSmallestScale && (ScaledPixels(kClientWidth, scale) + extraWidth > width ||
+                                      ScaledPixels(kClientHeight, scale) + extraHeight > height)) {
+        --scale;
+    }
+    return scale;
+}
+
 // A font as the window's design names it. The front end replaces the face
 // by the nearest installed one.
 struct Font {

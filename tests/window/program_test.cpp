@@ -193,6 +193,45 @@ TEST(Program, WithoutADisplayItSaysSoInOneLine) {
     }
 }
 
+// --help and --version answer on standard output and end with status 0
+// without a window: they need no display, so they cannot have opened one.
+// Output that cannot be written is an error.
+TEST(Program, HelpAndVersionAnswerWithoutAWindow) {
+    const struct {
+        QStringList args;
+        const char* firstLine;  // nullptr: nothing is written
+        const char* output;     // where standard output goes; empty: a pipe
+        int code;
+    } cases[] = {
+        {{"--help"}, "Usage: vorlane [--help | --version]", "", 0},
+        {{"--version"}, "vorlane " VORLANE_VERSION, "", 0},
+        {{"-platform", "xcb", "--version", "--help"}, "vorlane " VORLANE_VERSION, "", 0},
+        {{"--help"}, nullptr, "/dev/full", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " > " + c.output);
+        QProcess run;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+            e.remove(name);
+        }
+        run.setProcessEnvironment(e);
+        if (*c.output != 0) run.setStandardOutputFile(c.output);
+        run.start(VORLANE_PROGRAM, c.args);
+        ASSERT_TRUE(run.waitForFinished(60000)) << "the program did not stop";
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), c.code);
+        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        if (c.firstLine != nullptr) {
+            EXPECT_EQ(out.section('\n', 0, 0), c.firstLine) << out.toStdString();
+            EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        } else {
+            EXPECT_TRUE(err.startsWith("vorlane: cannot write to standard output")) << err.toStdString();
+        }
+    }
+}
+
 TEST(Program, AStartUpFailureIsACriticalBoxOnAScreen) {
     MessageBoxCloser box;
     qt::ReportStartupFailure("Cannot load the picture \"Images/Grid.gif\": File not found.", true);

@@ -5,6 +5,7 @@
 // same size, colour, hole, places and times.
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,36 +48,59 @@ QRect RingOnScreen(const QImage& screen) {
     return box;
 }
 
-// The screen shows the ring where the window has it: a 48-pixel box whose
-// ring pixels have the ring's colour and whose other pixels (the hole, the
-// corners) and surroundings show the main window as it draws itself.
+// Where the X server has a window's top-left corner, in its pixels (at a
+// fractional scale factor a logical position is rounded).
+QPoint NativeTopLeft(const QWidget* w) {
+    QProcess info;
+    info.start("xwininfo", {"-id", QString::number(w->winId())});
+    if (!info.waitForFinished(60000)) return {};
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"), y(R"(Absolute upper-left Y:\s+(-?\d+))");
+    return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
+}
+
+// The screen's pixels per logical pixel (QT_SCALE_FACTOR).
+qreal Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+QPoint Device(QPoint logical) { return (QPointF(logical) * Ratio()).toPoint(); }
+
+// The screen shows the ring where the window has it: a 48-pixel box (at
+// 1x; its size in device pixels at any scale) whose ring pixels have the
+// ring's colour, its edge traced in device pixels, and whose other pixels
+// (the hole, the corners) and surroundings show the main window as it
+// draws itself.
 ::testing::AssertionResult ScreenShowsTheRing(qt::MainWindow& w) {
     const QImage screen = ScreenShot().convertToFormat(QImage::Format_RGB32);
     if (screen.isNull()) return ::testing::AssertionFailure() << "no screenshot";
     const QRect box = RingOnScreen(screen);
-    if (box.size() != QSize(48, 48)) {
+    const qt::ReticleWindow* ring = w.Reticle();
+    const QRegion shape = ring->DeviceShape(Ratio());
+    if (box.size() != shape.boundingRect().size()) {
         return ::testing::AssertionFailure() << "the ring's colour covers " << box.width() << " x "
                                              << box.height() << " pixels";
     }
-    const qt::ReticleWindow* ring = w.Reticle();
     // Where the window's top-left corner lies on the screen. A Wayland
     // client does not know it; on X11 it must be where the window is.
-    const QPoint origin = box.topLeft() - w.mapFromGlobal(ring->mapToGlobal(QPoint(0, 0)));
-    if (!OnWayland() && origin != w.mapToGlobal(QPoint(0, 0))) {
-        return ::testing::AssertionFailure() << "the ring is not where the window put it";
+    QPoint corner = box.topLeft() - shape.boundingRect().topLeft();  // the ring's top-left corner
+    QPoint origin = corner - Device(w.mapFromGlobal(ring->mapToGlobal(QPoint(0, 0))));
+    if (!OnWayland()) {
+        const QPoint put = NativeTopLeft(ring);
+        if (corner != put) {
+            return ::testing::AssertionFailure() << "the ring is not where the window put it: at " << box.x()
+                                                 << "," << box.y() << ", not " << put.x() << "," << put.y();
+        }
+        origin = NativeTopLeft(&w);
     }
     const QImage drawn = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRegion shape = ring->mask();
     for (int y = box.top() - 6; y <= box.bottom() + 6; ++y) {
         for (int x = box.left() - 6; x <= box.right() + 6; ++x) {
             const QPoint p(x, y);
             const QColor shown = screen.pixelColor(p);
-            if (shape.contains(p - box.topLeft())) {
+            if (shape.contains(p - corner)) {
                 if (shown != kRingColour) return ::testing::AssertionFailure() << "a gap in the ring at " << x << "," << y;
             } else if (shown != drawn.pixelColor(p - origin)) {
                 return ::testing::AssertionFailure()
-                       << "the screen does not show the window at " << x - box.left() << ","
-                       << y - box.top() << " of the ring's box";
+                       << "the screen does not show the window at " << x - corner.x() << ","
+                       << y - corner.y() << " of the ring's box";
             }
         }
     }
@@ -91,8 +115,9 @@ void ClickOnScreen(qt::MainWindow& w, QPoint global) {
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
         return;
     }
-    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(global.x()),
-                                                 QString::number(global.y()), "click", "1"});
+    const QPoint pixel = Device(global);
+    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(pixel.x()),
+                                                 QString::number(pixel.y()), "click", "1"});
     ASSERT_EQ(rc, 0) << "xdotool failed";
 }
 
@@ -108,7 +133,7 @@ TEST_F(Ring, IsAFortyEightPixelDiscWithATenPixelHole) {
         EXPECT_TRUE(ring->windowFlags() & Qt::FramelessWindowHint);
     }
     EXPECT_EQ(ring->palette().color(QPalette::Window), kRingColour);
-    const QRegion shape = ring->mask();
+    const QRegion shape = ring->Shape();
     const struct {
         QPoint p;
         bool inRing;

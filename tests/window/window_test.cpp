@@ -49,14 +49,16 @@ TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
     // The built-in pictures: the background unscaled from the top-left
-    // corner, the icon in both sizes.
+    // corner, the icon from 16 to 256 pixels.
     const QImage background(":/background.jpg");
     ASSERT_EQ(background.size(), QSize(1024, 768));
     const QImage client = W().centralWidget()->grab().toImage();
     for (const QPoint p : {QPoint(3, 3), QPoint(660, 668), QPoint(330, 340)}) {
         EXPECT_EQ(client.pixelColor(p), background.pixelColor(p)) << p.x() << "," << p.y();
     }
-    EXPECT_EQ(W().windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
+    EXPECT_EQ(W().windowIcon().availableSizes(),
+              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+                            QSize(256, 256)}));
 
     QStringList entries;
     for (QAction* a : W().menuBar()->actions()) entries << a->text();

@@ -18,8 +18,9 @@ void RegisterBuiltInPictures() {
 QIcon ProgramIcon() {
     RegisterBuiltInPictures();
     QIcon icon;
-    icon.addFile(":/icon32.png", QSize(32, 32));
-    icon.addFile(":/icon16.png", QSize(16, 16));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QString(":/icon%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

@@ -15,12 +15,13 @@ namespace vorlane::qt {
 // translations (translations.h).
 void PrepareApplication(QApplication& app);
 
-// Makes the built-in pictures (":/background.jpg", ":/icon32.png",
-// ":/icon16.png") reachable; they live in a static library, so the program
+// Makes the built-in pictures (":/background.jpg", ":/icon<size>.png")
+// reachable; they live in a static library, so the program
 // registers them itself. Calling it again does nothing.
 void RegisterBuiltInPictures();
 
-// The window icon in its two sizes.
+// The window icon from 16 to 256 px: the 16-colour 16 and 32 px pictures,
+// and from 48 px up the desktop theme's.
 QIcon ProgramIcon();
 
 }  // namespace vorlane::qt

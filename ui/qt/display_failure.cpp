@@ -62,12 +62,22 @@ void PassOn() {
     gHeld.clear();
 }
 
+// Qt's note that a platform it tried first has no plugin installed: on a
+// Wayland session Qt tries Wayland before X11, and without qt6-wayland (a
+// package the game recommends, not one it needs) it goes on to X11, where
+// the game runs as well. That is a normal start, which prints nothing.
+bool IsMissingPluginNoteOfAFallback(const HeldMessage& m) {
+    return Unset("QT_QPA_PLATFORM") && m.category == "qt.qpa.plugin" &&
+           m.text.startsWith("Could not find the Qt platform plugin");
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(Hold);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    gHeld.removeIf(IsMissingPluginNoteOfAFallback);
     PassOn();
     return app;
 }

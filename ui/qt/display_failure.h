@@ -14,7 +14,9 @@ namespace vorlane::qt {
 //   vorlane: cannot open a display: <why>
 // and exit status 2, instead of Qt's abort with a core dump. Qt's messages
 // while the application is created are held back: they make <why> on a
-// failure and are passed on unchanged when the start succeeds.
+// failure and are passed on unchanged when the start succeeds, except
+// Qt's note that a platform it tried first (Wayland, on a Wayland session
+// without qt6-wayland) has no plugin: falling back to X11 is a normal start.
 // `argc` must outlive the application, as for QApplication itself.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 

@@ -1,5 +1,6 @@
 #include "ui/qt/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,9 +38,12 @@ QString FreeFace(const char* designFace) {
     return QString::fromLatin1(s ? s->Free : designFace);
 }
 
-QFont FontOf(const layout::Font& font) {
+QFont FontOf(const layout::Font& font, int scale) {
     QFont f(FreeFace(font.Face));
-    f.setPixelSize(static_cast<int>(std::lround(font.Points * 96.0 / 72.0)));
+    const int fullSize = static_cast<int>(std::lround(font.Points * 96.0 / 72.0));
+    // Smaller content: the size rounded down, so that text never grows
+    // against the box it has to fit.
+    f.setPixelSize(std::max(1, fullSize * scale / layout::kFullScale));
     int weight = font.Weight;
     if (const Substitute* s = SubstituteOf(font.Face)) weight = std::max(weight, s->MinimumWeight);
     f.setWeight(static_cast<QFont::Weight>(weight));

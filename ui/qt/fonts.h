@@ -12,8 +12,9 @@ namespace vorlane::qt {
 QString FreeFace(const char* designFace);
 
 // The font of the design at its size on a 96-dpi screen, in logical pixels,
-// so text keeps its place in the layout at any screen density.
-QFont FontOf(const layout::Font& font);
+// so text keeps its place in the layout at any screen density; for content
+// drawn at scale k/24 (layout::FitScale), that size times k/24.
+QFont FontOf(const layout::Font& font, int scale = layout::kFullScale);
 
 // Measures each font the window's layout names, once: the first text
 // measured makes fontconfig read the system's font settings and Qt list the

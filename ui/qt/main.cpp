@@ -8,6 +8,7 @@
 
 #include "game/random.h"
 #include "ui/qt/application.h"
+#include "ui/qt/command_line.h"
 #include "ui/qt/data_folder.h"
 #include "ui/qt/display_failure.h"
 #include "ui/qt/fonts.h"
@@ -15,6 +16,9 @@
 #include "ui/qt/startup_failure.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered without a window.
+    if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
+
     // Without a display this ends the program with a clear line.
     const std::unique_ptr<QApplication> app = vorlane::qt::CreateApplication(argc, argv);
     vorlane::qt::PrepareApplication(*app);

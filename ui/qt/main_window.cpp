@@ -28,18 +28,20 @@
 #include "ui/qt/game_texts.h"
 #include "ui/qt/help_boxes.h"
 #include "ui/qt/reticle_window.h"
+#include "ui/qt/screen_fit.h"
 #include "ui/qt/text_fit.h"
 #include "ui/qt/window_surface.h"
 
 namespace vorlane::qt {
 namespace {
 
-QRect Pixels(int left, int top, int width, int height) {
-    return {layout::ToPixels(left), layout::ToPixels(top), layout::ToPixels(width),
-            layout::ToPixels(height)};
+// A box in twips, in pixels at the content's scale.
+QRect Pixels(const layout::Rect& r, int scale) {
+    const layout::Rect p = layout::ScaledRect(r, scale);
+    return {p.Left, p.Top, p.Width, p.Height};
 }
-QRect Pixels(const layout::Rect& r) { return Pixels(r.Left, r.Top, r.Width, r.Height); }
-QRect Pixels(const ImageBox& b) { return Pixels(b.Left, b.Top, b.Width, b.Height); }
+QRect Pixels(const ImageBox& b, int scale) { return Pixels({b.Left, b.Top, b.Width, b.Height}, scale); }
+
 
 // The system colours come from the application's palette.
 QColor Resolve(const Colour& c) {
@@ -97,19 +99,29 @@ using ClickHandler = void (*)(GameState&);
 constexpr ClickHandler kDifficultyHandlers[kLevelCount] = {
     optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
 
+}  // namespace
+
+// A small indicator close to its caption, at the content's scale.
 class CompactOptionStyle : public QProxyStyle {
 public:
     CompactOptionStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    void SetScale(int scale) { scale_ = scale; }
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         switch (metric) {
             case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight: return 13;
-            case PM_RadioButtonLabelSpacing: return 3;
+            case PM_ExclusiveIndicatorHeight: return Scaled(13);
+            case PM_RadioButtonLabelSpacing: return Scaled(3);
             default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+private:
+    int Scaled(int pixels) const { return std::max(1, pixels * scale_ / layout::kFullScale); }
+    int scale_ = layout::kFullScale;
 };
+
+namespace {
 
 // The window's own texts (the game's come from the core, game_texts.h).
 QString Tr(const char* source) { return QCoreApplication::translate("Window", source); }
@@ -134,15 +146,13 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(FontOf(layout::kDefaultFont));
     setWindowIcon(ProgramIcon());
 
     surface_ = new WindowSurface(pictures_.Background(), this);
-    surface_->setFixedSize(layout::ToPixels(layout::kClientWidth),
-                           layout::ToPixels(layout::kClientHeight));
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
+    Arrange();
     reticle_ = new ReticleWindow(this);
 
     clock_.start();
@@ -155,12 +165,15 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         timers_[i] = timer;
     }
 
-    // The client area keeps its size; the menu bar lies above it.
+    // The client area keeps its size; the menu bar lies above it. Centred
+    // on the screen, smaller if the screen is too small for it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    fit_ = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
+        scale_ = scale;
+        Arrange();
+    });
+    fit_->PlaceCentred();
 
     Run(Form_Load);
 }
@@ -224,11 +237,9 @@ void MainWindow::BuildControls() {
         const layout::LabelLayout& l = layout::kLabels[i];
         auto* label = new QLabel(surface_);
         label->setObjectName(l.Name);
-        label->setGeometry(Pixels(l.Box));
         label->setAlignment(AlignmentOf(l.Alignment) | Qt::AlignTop);
         label->setWordWrap(l.WordWrap);
         label->setIndent(0);  // the text starts inside the border
-        label->setFont(FontOf(l.TextFont));
         if (l.Border) SetSingleBorder(label);
         labels_[i] = label;
     }
@@ -236,7 +247,6 @@ void MainWindow::BuildControls() {
     for (int side = 0; side < 2; ++side) {
         auto* box = new QLabel(surface_);
         box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
-        box->setGeometry(Pixels(side == 0 ? layout::kImgBG : layout::kImgBG2));
         box->setScaledContents(true);
         box->setAccessibleName(Shown(BoardName(side)));
         SetSingleBorder(box);
@@ -262,7 +272,6 @@ void MainWindow::BuildControls() {
         for (int i = 0; i < kCells; ++i) {
             auto* cell = new CellWidget(i, surface_);
             cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
-            cell->setGeometry(Pixels(layout::CellRect(board, i)));
             const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
             connect(cell, &CellWidget::released, this, [this, released](int index) {
                 SetUpSound();
@@ -279,23 +288,20 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildDifficultyPanel() {
     fraMenu_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Instant Options")), surface_);
     fraMenu_->setObjectName("fraMenu");
-    fraMenu_->setGeometry(Pixels(layout::kFraMenu));
     SetColours(fraMenu_, colour::Black, colour::White);
 
     fraAI_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Vorlane AI")), fraMenu_);
     fraAI_->setObjectName("fraAI");
-    fraAI_->setGeometry(Pixels(layout::kFraAI));
     SetColours(fraAI_, colour::Black, colour::White);
 
     // A small indicator close to its caption, so "Experimental" fits the
     // button's width.
-    auto* buttonStyle = new CompactOptionStyle;
-    buttonStyle->setParent(this);
+    buttonStyle_ = new CompactOptionStyle;
+    buttonStyle_->setParent(this);
     for (int n = 1; n <= kLevelCount; ++n) {
         auto* button = new QRadioButton(fraAI_);
-        button->setStyle(buttonStyle);
+        button->setStyle(buttonStyle_);
         button->setObjectName(QString("optAI%1").arg(n));
-        button->setGeometry(Pixels(layout::OptionRect(n)));
         // The game decides which button is on.
         button->setAutoExclusive(false);
         connect(button, &QRadioButton::clicked, this, [this, n] { Run(kDifficultyHandlers[n - 1]); });
@@ -304,16 +310,51 @@ void MainWindow::BuildDifficultyPanel() {
 
     txtMoved_ = new QLineEdit(fraAI_);
     txtMoved_->setObjectName("txtMoved");
-    txtMoved_->setGeometry(Pixels(layout::kTxtMoved));
     txtMoved_->setAlignment(Qt::AlignCenter);
     txtMoved_->setReadOnly(true);
 
     txtMoved2_ = new QPlainTextEdit(fraAI_);
     txtMoved2_->setObjectName("txtMoved2");
-    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2));
     txtMoved2_->setReadOnly(true);
     txtMoved2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMoved2_->setFont(FontOf(layout::kMoveLogFont));
+}
+
+// Every control's place and font, from the layout's table at the content's
+// scale.
+void MainWindow::Arrange() {
+    const int k = scale_;
+    setFont(FontOf(layout::kDefaultFont, k));
+    surface_->SetScale(k);
+    surface_->setFixedSize(layout::ScaledPixels(layout::kClientWidth, k),
+                           layout::ScaledPixels(layout::kClientHeight, k));
+    for (int i = 0; i < layout::kLabelCount; ++i) {
+        labels_[i]->setGeometry(Pixels(layout::kLabels[i].Box, k));
+        FitLabelFont(i, rendered_ ? shownLabels_[i].Caption : std::string());
+    }
+    imgBG_->setGeometry(Pixels(layout::kImgBG, k));
+    imgBG2_->setGeometry(Pixels(layout::kImgBG2, k));
+    if (rendered_) {
+        for (int s = 0; s < kShipCount; ++s) {
+            for (int vertical = 0; vertical < 2; ++vertical) {
+                for (int side = 0; side < 2; ++side) {
+                    ships_[s][vertical][side]->setGeometry(Pixels(shownShips_[s][vertical][side], k));
+                }
+            }
+        }
+    }
+    for (int board = 0; board < 2; ++board) {
+        for (int i = 0; i < kCells; ++i) cells_[board][i]->setGeometry(Pixels(layout::CellRect(board, i), k));
+    }
+    fraMenu_->setGeometry(Pixels(layout::kFraMenu, k));
+    fraAI_->setGeometry(Pixels(layout::kFraAI, k));
+    buttonStyle_->SetScale(k);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        optAI_[n - 1]->setGeometry(Pixels(layout::OptionRect(n), k));
+        if (rendered_) FitButtonFont(n - 1, g_.Window.optAI[n - 1].Caption);
+    }
+    txtMoved_->setGeometry(Pixels(layout::kTxtMoved, k));
+    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2, k));
+    txtMoved2_->setFont(FontOf(layout::kMoveLogFont, k));
 }
 
 // The sound players are set up with the first click on a board: a sound
@@ -431,18 +472,34 @@ void MainWindow::RenderLabels() {
             // the label in its font gets a smaller size of it. (The English
             // texts keep the window's design, which lets the title and the
             // turn markers run to the label's edge.)
-            const layout::LabelLayout& l = layout::kLabels[i];
-            const QString english = QString::fromStdString(m.Caption);
-            const QString text = Shown(m.Caption);
-            const QFont design = FontOf(l.TextFont);
-            label->setFont(text == english ? design : FittedFont(design, TextBox(label), text, l.WordWrap));
-            label->setText(text);
+            FitLabelFont(i, m.Caption);
+            label->setText(Shown(m.Caption));
         }
         if (!rendered_ || !(m.BackColor == shown.BackColor) || !(m.ForeColor == shown.ForeColor)) {
             SetColours(label, m.BackColor, m.ForeColor);
         }
         shown = m;
     }
+}
+
+// A label's font for its caption: the design's at the content's scale; a
+// translation that would not fit the label in it gets a smaller size of it.
+// (The English texts keep the window's design, which lets the title and
+// the turn markers run to the label's edge.)
+void MainWindow::FitLabelFont(int i, const std::string& caption) {
+    const layout::LabelLayout& l = layout::kLabels[i];
+    const QString text = Shown(caption);
+    const QFont design = FontOf(l.TextFont, scale_);
+    const bool translated = text != QString::fromStdString(caption);
+    labels_[i]->setFont(translated ? FittedFont(design, TextBox(labels_[i]), text, l.WordWrap) : design);
+}
+
+// A level button's font for its caption, in the same way.
+void MainWindow::FitButtonFont(int n, const std::string& caption) {
+    QRadioButton* button = optAI_[n];
+    const QString text = Shown(caption);
+    const bool translated = text != QString::fromStdString(caption);
+    button->setFont(translated ? FittedFont(font(), TextBox(button, text), text, false) : font());
 }
 
 void MainWindow::RenderPictures() {
@@ -471,7 +528,7 @@ void MainWindow::RenderPictures() {
                 if (!m.Visible) place.Left = place.Top = layout::kParkedPosition;
                 if (!rendered_ || place.Left != shown.Left || place.Top != shown.Top ||
                     place.Width != shown.Width || place.Height != shown.Height) {
-                    picture->setGeometry(Pixels(place));
+                    picture->setGeometry(Pixels(place, scale_));
                 }
                 if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
                 shown = place;
@@ -498,8 +555,7 @@ void MainWindow::RenderDifficultyPanel() {
         QRadioButton* button = optAI_[n];
         const QString caption = Shown(m.Caption);
         if (button->text() != caption) {
-            const bool translated = caption != QString::fromStdString(m.Caption);
-            button->setFont(translated ? FittedFont(font(), TextBox(button, caption), caption, false) : font());
+            FitButtonFont(n, m.Caption);
             button->setText(caption);
         }
         if (!rendered_ || button->palette().color(QPalette::WindowText) != Resolve(m.ForeColor)) {
@@ -534,23 +590,20 @@ void MainWindow::RenderDifficultyPanel() {
 // its centre lies on the centre of the cell as the screen shows it.
 void MainWindow::RenderReticle() {
     const vorlane::Reticle& r = g_.Window.frmTarget;
-    if (!isVisible()) {
-        reticle_->hide();  // nothing to float over yet
-        return;
+    if (isVisible()) {  // nothing to float over before
+        if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
+            const QPoint parked = frameGeometry().topLeft() +
+                                  QPoint(layout::ToPixels(layout::kReticleParkedLeft),
+                                         layout::ToPixels(layout::kReticleParkedTop));
+            reticle_->MoveTo(parked);
+        } else {
+            const CellWidget* cell = cells_[0][r.AimCell];
+            reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
+        }
     }
-    if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
-        const QPoint parked = frameGeometry().topLeft() +
-                              QPoint(layout::ToPixels(layout::kReticleParkedLeft),
-                                     layout::ToPixels(layout::kReticleParkedTop));
-        reticle_->MoveTo(parked);
-    } else {
-        const CellWidget* cell = cells_[0][r.AimCell];
-        reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
-    }
-    if (reticle_->isVisible() != r.Visible) {
-        reticle_->setVisible(r.Visible);
-        if (r.Visible) reticle_->raise();
-    }
+    // On the screen only while this window is on view: not before it is
+    // shown, nor while it is minimized, shaded or on another workspace.
+    reticle_->SetShown(r.Visible);
 }
 
 void MainWindow::ShowMessageBoxes() {

@@ -27,6 +27,8 @@ namespace vorlane::qt {
 
 class BoardKeys;
 class CellWidget;
+class CompactOptionStyle;
+class ScreenFit;
 class ReticleWindow;
 class WindowSurface;
 
@@ -72,6 +74,11 @@ private:
     void BuildControls();
     void BuildDifficultyPanel();
 
+    // Every control's place and font at the content's scale.
+    void Arrange();
+    void FitLabelFont(int label, const std::string& caption);
+    void FitButtonFont(int button, const std::string& caption);
+
     // Runs one event of the game, then brings the window up to date. An
     // event that comes while a message box of an earlier one is open is
     // dropped: every event runs to its end before the next.
@@ -113,6 +120,11 @@ private:
     QPlainTextEdit* txtMoved2_ = nullptr;
     std::string shownLog_;
     ReticleWindow* reticle_ = nullptr;
+    CompactOptionStyle* buttonStyle_ = nullptr;
+
+    // The content's scale in 24ths, at which the window fits its screen.
+    ScreenFit* fit_ = nullptr;
+    int scale_ = layout::kFullScale;
 
     // Each QTimer is armed, once, for its timer's next tick that can
     // change something, and stopped while there is none.

@@ -18,10 +18,25 @@ void WindowSurface::SetPrintedLines(const std::vector<std::string>& lines) {
     update();
 }
 
+void WindowSurface::SetScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    setFont(FontOf(layout::kDefaultFont, scale));
+    update();
+}
+
 void WindowSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Unscaled from the top-left corner: only its top-left part is seen.
-    painter.drawPixmap(0, 0, background_);
+    // From the top-left corner, at the content's scale: only its top-left
+    // part is seen.
+    if (scale_ == layout::kFullScale) {
+        painter.drawPixmap(0, 0, background_);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal s = static_cast<qreal>(scale_) / layout::kFullScale;
+        painter.drawPixmap(QRectF(0, 0, background_.width() * s, background_.height() * s), background_,
+                           QRectF(background_.rect()));
+    }
     if (lines_.empty()) return;
     painter.setPen(Qt::white);
     painter.setFont(font());

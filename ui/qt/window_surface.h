@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/layout.h"
+
 namespace vorlane::qt {
 
 class WindowSurface : public QWidget {
@@ -15,6 +17,10 @@ class WindowSurface : public QWidget {
 public:
     // Paints `background` unscaled from its top-left corner.
     WindowSurface(const QPixmap& background, QWidget* parent);
+
+    // The content's scale (layout::FitScale): the background is drawn at
+    // it and the printed lines in the window's font at it.
+    void SetScale(int scale);
 
     // The printed lines, top line first; repaints when they change.
     void SetPrintedLines(const std::vector<std::string>& lines);
@@ -25,6 +31,7 @@ protected:
 
 private:
     QPixmap background_;
+    int scale_ = layout::kFullScale;
     std::vector<std::string> lines_;
 };
 

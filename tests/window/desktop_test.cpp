@@ -1,0 +1,207 @@
+// The window on a desktop: under openbox, a real window manager, on a
+// private X server (scripts/with_openbox.sh in scripts/run_on_xvfb.sh), as
+// taskbars, pagers and the player meet it. The ring is no entry of the
+// desktop's lists and goes away with the window; the window offers large
+// icons; on a small screen the whole window, frame included, lies on the
+// screen and a real click reaches the computer's last cell; a start on a
+// Wayland session without the Wayland plugin says nothing.
+#include <algorithm>
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "window/window_support.h"
+
+namespace vorlane::testing {
+namespace {
+
+const QColor kRingColour(128, 255, 128);
+
+// What a tool writes on standard output; the test fails if it does not
+// end with status 0.
+QString Tool(const QString& program, const QStringList& args) {
+    QProcess run;
+    run.start(program, args);
+    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " " << args.join(' ').toStdString() << ": "
+                      << run.readAllStandardError().toStdString();
+    }
+    return QString::fromLocal8Bit(run.readAllStandardOutput());
+}
+
+QString Id(const QWidget* w) { return QString::number(w->winId()); }
+
+QString Property(const QWidget* w, const char* name) {
+    return Tool("xprop", {"-len", "100000000", "-id", Id(w), name});
+}
+
+bool OutOfTheLists(const QWidget* w) {
+    const QString states = Property(w, "_NET_WM_STATE");
+    return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER");
+}
+
+// Whether the X server shows any pixel of the ring's colour.
+bool ScreenShowsARing() {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (line[x] == kRingColour.rgba()) return true;
+        }
+    }
+    return false;
+}
+
+using Desktop = WindowFixture;
+
+TEST_F(Desktop, TheRingIsNoEntryOfTheListsTakesNoFocusAndGoesAwayWithTheWindow) {
+    qt::ReticleWindow* ring = W().Reticle();
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    ASSERT_TRUE(WaitUntil([&] { return ring->isVisible() && ScreenShowsARing(); }));
+    EXPECT_TRUE(WaitUntil([&] { return OutOfTheLists(ring); })) << Property(ring, "_NET_WM_STATE").toStdString();
+    EXPECT_FALSE(OutOfTheLists(&W())) << "the main window is a taskbar entry";
+    // The window manager gave the focus to the main window and the ring did
+    // not take it.
+    const QString active = QString("window id # 0x%1").arg(W().winId(), 0, 16);
+    EXPECT_TRUE(WaitUntil([&] { return Tool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).contains(active); }))
+        << Tool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).toStdString();
+
+    // What a player, a taskbar or a pager does with the window, and undoes.
+    const QString id = Id(&W());
+    const struct {
+        const char* what;
+        QStringList away, back;
+    } moves[] = {
+        {"minimized", {"xdotool", "windowminimize", id}, {"xdotool", "windowactivate", id}},
+        {"shaded", {"wmctrl", "-i", "-r", id, "-b", "add,shaded"}, {"wmctrl", "-i", "-r", id, "-b", "remove,shaded"}},
+        {"moved to another workspace", {"xdotool", "set_desktop_for_window", id, "1"},
+         {"xdotool", "set_desktop_for_window", id, "0"}},
+        {"left on its workspace", {"xdotool", "set_desktop", "1"}, {"xdotool", "set_desktop", "0"}},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        Tool(m.away.front(), m.away.mid(1));
+        EXPECT_TRUE(WaitUntil([&] { return !ring->isVisible() && !ScreenShowsARing(); }))
+            << "the ring stays on the screen";
+        Tool(m.back.front(), m.back.mid(1));
+        EXPECT_TRUE(WaitUntil([&] { return ring->isVisible() && ScreenShowsARing(); }))
+            << "the ring does not come back";
+        EXPECT_TRUE(WaitUntil([&] { return OutOfTheLists(ring); })) << Property(ring, "_NET_WM_STATE").toStdString();
+    }
+    // Still where the game put it: the hole on the aimed cell.
+    Exchange(9, 44);
+    EXPECT_TRUE(WaitUntil([&] {
+        const QRect cell(W().Cell(0, 44)->mapToGlobal(QPoint(0, 0)), W().Cell(0, 44)->size());
+        return cell.contains(ring->mapToGlobal(QPoint(24, 24)));
+    }));
+}
+
+// Docks and task switchers pick the size they show from _NET_WM_ICON.
+TEST_F(Desktop, TheWindowOffersIconsFrom16To256Pixels) {
+    const QString icons = Property(&W(), "_NET_WM_ICON");
+    const QRegularExpression size(R"(Icon \((\d+) x (\d+)\))");
+    QList<int> sizes;
+    for (const QRegularExpressionMatch& m : size.globalMatch(icons)) {
+        EXPECT_EQ(m.captured(1), m.captured(2));
+        sizes << m.captured(1).toInt();
+    }
+    ASSERT_FALSE(sizes.isEmpty()) << icons.left(200).toStdString();
+    EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()), 16);
+    EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), 256);
+    EXPECT_TRUE(sizes.contains(64));
+}
+
+// The screen's size and scale factor are those of the test's X server and
+// QT_SCALE_FACTOR.
+using SmallScreen = WindowFixture;
+
+TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    // Framed by the window manager, and fitted to the screen with its frame.
+    ASSERT_TRUE(WaitUntil([&] {
+        return W().frameGeometry() != W().geometry() && area.contains(W().frameGeometry());
+    })) << "frame " << W().frameGeometry().x() << "," << W().frameGeometry().y() << " "
+        << W().frameGeometry().width() << " x " << W().frameGeometry().height() << " on "
+        << area.width() << " x " << area.height();
+    std::printf("screen %d x %d at scale %.2f: the window %d x %d, its frame %d x %d at %d,%d\n",
+                screen->geometry().width(), screen->geometry().height(), screen->devicePixelRatio(),
+                W().width(), W().height(), W().frameGeometry().width(), W().frameGeometry().height(),
+                W().frameGeometry().x(), W().frameGeometry().y());
+
+    // The cells of a board are alike and evenly set.
+    for (int board = 0; board < 2; ++board) {
+        const qt::CellWidget* first = W().Cell(board, 0);
+        const int pitch = W().Cell(board, 1)->x() - first->x();
+        for (int i = 0; i < kCells; ++i) {
+            const qt::CellWidget* cell = W().Cell(board, i);
+            EXPECT_EQ(cell->size(), first->size()) << board << "," << i;
+            EXPECT_EQ(cell->pos(), first->pos() + QPoint(pitch * (i % 10), pitch * (i / 10))) << board << "," << i;
+        }
+    }
+
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    // J1 is the bottom-right cell of the computer's board; the click goes to
+    // its centre in the screen's own pixels, through the X server.
+    const qt::CellWidget* j1 = W().Cell(1, 99);
+    const QPoint centre = j1->mapToGlobal(j1->rect().center());
+    const QPoint pixel = (QPointF(centre) * screen->devicePixelRatio()).toPoint();
+    ASSERT_TRUE(screen->geometry().contains(centre));
+    Tool("xdotool", {"mousemove", "--sync", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"});
+    EXPECT_TRUE(WaitUntil([&] { return CellShows(1, 99, Picture::FGMiss); })) << "the shot did not reach J1";
+    EXPECT_TRUE(W().MoveLog()->toPlainText().contains("J1")) << W().MoveLog()->toPlainText().toStdString();
+}
+
+// On a Wayland session Qt tries Wayland first; without the Wayland plugin
+// it goes on to X11, which is a normal start: nothing on the console. A
+// copy of the program whose qt.conf leaves the plugin out stands for a
+// system without qt6-wayland.
+TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
+    QTemporaryDir home, runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QDir dir(home.path());
+    const QString program = dir.filePath("vorlane");
+    ASSERT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
+    for (const char* data : {"Images", "FX"}) ASSERT_TRUE(QFile::link(SourceFolder(data), dir.filePath(data)));
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    ASSERT_TRUE(dir.mkpath("plugins/platforms"));
+    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (kind == "platforms") continue;
+        ASSERT_TRUE(QFile::link(plugins.filePath(kind), dir.filePath("plugins/" + kind)));
+    }
+    ASSERT_TRUE(QFile::link(plugins.filePath("platforms/libqxcb.so"), dir.filePath("plugins/platforms/libqxcb.so")));
+    QFile conf(dir.filePath("qt.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("plugins")) + "\n");
+    conf.close();
+
+    QProcess run;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.remove("QT_QPA_PLATFORM");
+    e.insert("XDG_SESSION_TYPE", "wayland");
+    e.insert("WAYLAND_DISPLAY", "wayland-0");
+    e.insert("XDG_RUNTIME_DIR", runtime.path());
+    e.insert("SDL_AUDIODRIVER", "dummy");
+    run.setProcessEnvironment(e);
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForStarted());
+    // Its window appears on the X server.
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(run.processId())});
+    EXPECT_TRUE(search.waitForFinished(60000) && search.exitCode() == 0) << "no window";
+    run.terminate();
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(QString::fromLocal8Bit(run.readAllStandardError()), "");
+}
+
+}  // namespace
+}  // namespace vorlane::testing

@@ -1,0 +1,53 @@
+// Fits a window of fixed size to the screen it is on: when the screen's
+// available area (less its panels) cannot hold the window and its frame,
+// the window's content is laid out at the largest smaller scale that fits
+// (layout::FitScale), and at full size again as soon as the area can hold
+// it; the whole window, frame included, is kept on that area. It follows
+// the window's frame (known once the window manager has framed it), the
+// screen the window goes to and the changes of that screen's area.
+#pragma once
+
+#include <functional>
+
+#include <QMargins>
+#include <QObject>
+
+class QScreen;
+class QWidget;
+
+namespace vorlane::qt {
+
+class ScreenFit : public QObject {
+    Q_OBJECT
+public:
+    // `layOut` lays the window's content out at a scale; `fixedHeight` is
+    // the height of what keeps its size beside the content (a menu bar, at
+    // full size).
+    ScreenFit(QWidget* window, int fixedHeight, std::function<void(int scale)> layOut);
+
+    int Scale() const { return scale_; }
+
+    // Before the window is first shown: fitted to the screen with the
+    // frame a window manager is likely to give it, centred, and kept on it.
+    void PlaceCentred();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fit();
+    void KeepOnScreen();
+    QMargins Frame() const;
+    const QScreen* Screen() const;
+    void Follow();
+
+    QWidget* window_;
+    int fixedHeight_;
+    std::function<void(int)> layOut_;
+    int scale_;
+    QMargins frameUsed_;
+    QScreen* followed_ = nullptr;
+    bool screenWatched_ = false;
+};
+
+}  // namespace vorlane::qt
