@@ -81,6 +81,7 @@ private:
     void Render();
     void RenderLabels();
     void RenderPictures();
+    const QPixmap& PictureFor(const QLabel* label, Picture p) const;
     void RenderDifficultyPanel();
     void RenderReticle();
     void SyncTimers(std::optional<TimerId> ticked);
@@ -127,6 +128,8 @@ private:
     bool pointerOverridden_ = false;
     bool quitting_ = false;
     bool soundSetUp_ = false;
+    bool followsScreen_ = false;
+    qreal picturesRatio_ = 0;  // the device pixel ratio the pictures were chosen for
 };
 
 }  // namespace vorlane::qt

@@ -3,11 +3,12 @@
 #include <QPainter>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/picture_table.h"
 
 namespace vorlane::qt {
 
-WindowSurface::WindowSurface(const QPixmap& background, QWidget* parent)
-    : QWidget(parent), background_(background) {
+WindowSurface::WindowSurface(const PictureTable& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures), background_(pictures.Background()) {
     setObjectName("surface");
     setFont(FontOf(layout::kDefaultFont));
 }
@@ -19,8 +20,13 @@ void WindowSurface::SetPrintedLines(const std::vector<std::string>& lines) {
 }
 
 void WindowSurface::paintEvent(QPaintEvent*) {
+    // The background is made again only when the window comes to a screen
+    // of another device pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    if (background_.devicePixelRatio() != ratio) background_ = pictures_.BackgroundFor(ratio);
     QPainter painter(this);
-    // Unscaled from the top-left corner: only its top-left part is seen.
+    // One picture pixel on each device pixel from the top-left corner: only
+    // its top-left part is seen.
     painter.drawPixmap(0, 0, background_);
     if (lines_.empty()) return;
     painter.setPen(Qt::white);

@@ -10,11 +10,14 @@
 
 namespace vorlane::qt {
 
+class PictureTable;
+
 class WindowSurface : public QWidget {
     Q_OBJECT
 public:
-    // Paints `background` unscaled from its top-left corner.
-    WindowSurface(const QPixmap& background, QWidget* parent);
+    // Paints the background of `pictures` (which must outlive the surface)
+    // from its top-left corner, drawn for the screen's device pixel ratio.
+    WindowSurface(const PictureTable& pictures, QWidget* parent);
 
     // The printed lines, top line first; repaints when they change.
     void SetPrintedLines(const std::vector<std::string>& lines);
@@ -24,7 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
+    const PictureTable& pictures_;
+    QPixmap background_;  // for background_.devicePixelRatio()
     std::vector<std::string> lines_;
 };
 
