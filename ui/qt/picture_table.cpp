@@ -60,36 +60,57 @@ int PictureTable::ScaleForScreens() {
 
 std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& error, int scale) {
     scale = std::clamp(scale, 1, kPictureScales);
+    const auto finer = static_cast<std::size_t>(scale - 1);
     PictureImages images;
     const QDir dir(folder);
+    RegisterBuiltInPictures();
+
+    // The picture files for the scale are read on a thread of their own
+    // meanwhile (each thread writes its own elements of `images`).
+    std::future<void> readingFiner;
+    if (scale > 1) {
+        readingFiner = std::async(std::launch::async, [&images, &dir, scale, finer] {
+            QString reason;
+            for (const Picture p : AllPictures()) {
+                const QString name = ScaledName(QString::fromUtf8(PictureFile(p)), scale);
+                images.Files[static_cast<int>(p)][finer] = InDevicePixels(ReadPictureFile(dir.filePath(name), reason));
+            }
+        });
+    }
+
     for (const Picture p : AllPictures()) {
-        const QString name = QString::fromUtf8(PictureFile(p));
-        const QString path = QDir::toNativeSeparators(dir.filePath(name));
+        const QString path = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(PictureFile(p))));
         QString reason;
-        auto& read = images.Files[static_cast<int>(p)];
-        read[0] = InDevicePixels(ReadPictureFile(path, reason));
-        if (read[0].isNull()) {
+        QImage& image = images.Files[static_cast<int>(p)][0];
+        image = InDevicePixels(ReadPictureFile(path, reason));
+        if (image.isNull()) {
+            error = CannotLoad(path, reason);
+            return std::nullopt;  // once the other thread is done
+        }
+    }
+    // One background, the one for the scale; the 1x one if that cannot be
+    // read (a screen of another ratio has it scaled).
+    const QSize seen(layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight));
+    QString reason;
+    QString path;
+    if (scale > 1) {
+        images.Background[finer] = InDevicePixels(ReadBackground(scale, reason, path));
+        if (images.Background[finer].size() != seen * scale) images.Background[finer] = QImage();
+    }
+    if (images.Background[finer].isNull()) {
+        images.Background[0] = InDevicePixels(ReadBackground(1, reason, path));
+        if (images.Background[0].isNull()) {
             error = CannotLoad(path, reason);
             return std::nullopt;
         }
-        if (scale == 1) continue;
-        // A finer picture that is missing, unreadable or not drawn at
-        // exactly its scale is passed over: the 1x one is drawn larger.
-        QImage finer = InDevicePixels(ReadPictureFile(dir.filePath(ScaledName(name, scale)), reason));
-        if (finer.size() == read[0].size() * scale) read[static_cast<std::size_t>(scale - 1)] = std::move(finer);
     }
 
-    RegisterBuiltInPictures();
-    QString reason;
-    QString path;
-    images.Background[0] = InDevicePixels(ReadBackground(1, reason, path));
-    if (images.Background[0].isNull()) {
-        error = CannotLoad(path, reason);
-        return std::nullopt;
-    }
-    if (scale > 1) {
-        images.Background[static_cast<std::size_t>(scale - 1)] =
-            InDevicePixels(ReadBackground(scale, reason, path));
+    if (readingFiner.valid()) readingFiner.get();
+    // A finer picture that is missing, unreadable or not drawn at exactly
+    // its scale is passed over: the 1x one is drawn larger.
+    for (const Picture p : AllPictures()) {
+        auto& read = images.Files[static_cast<int>(p)];
+        if (read[finer].size() != read[0].size() * scale) read[finer] = QImage();
     }
     return images;
 }

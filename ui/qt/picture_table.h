@@ -24,7 +24,9 @@ inline constexpr int kPictureScales = 3;
 // scale - 1. A picture drawn for 2x or 3x that was not read stays empty.
 struct PictureImages {
     std::array<std::array<QImage, kPictureScales>, kPictureFileCount + 1> Files;  // by Picture
-    std::array<QImage, kPictureScales> Background;  // the part the client area shows
+    // The part of the background the client area shows: only the one for
+    // the scale read (the 1x one if that could not be).
+    std::array<QImage, kPictureScales> Background;
 };
 
 class PictureTable {
@@ -37,9 +39,11 @@ public:
     // Reads every picture file from `folder` at 1x, and the background. If
     // one is missing or cannot be read, returns nothing and puts into
     // `error` a line that names the file and the reason. With `scale` 2 or
-    // 3 it also reads the pictures drawn for that scale; one of those that
-    // is missing or cannot be read is left out quietly, and its 1x picture
-    // stands in. Makes no pixmaps, so it may run on any thread.
+    // 3 it also reads the picture files drawn for that scale (on a second
+    // thread), and the background for that scale instead of the 1x one; a
+    // picture for the scale that is missing or cannot be read is left out
+    // quietly, and its 1x picture stands in. Makes no pixmaps, so it may
+    // run on any thread.
     static std::optional<PictureImages> Read(const QString& folder, QString& error, int scale = 1);
 
     // The pixmaps of the pictures read (on the thread of the window).
@@ -67,12 +71,10 @@ public:
     }
 
     // The window's background from its top-left corner, as far as the
-    // client area reaches, at 1x.
-    const QPixmap& Background() const { return backgrounds_[0]; }
-
-    // The background for `devicePixelRatio`: its device pixel ratio set, at
-    // 1x the 1x picture itself, otherwise the smallest one read that is at
-    // least as fine, scaled smoothly to the ratio when it is finer.
+    // client area reaches, for `devicePixelRatio`: its device pixel ratio
+    // set; at 1x the 1x picture itself; otherwise the smallest one read
+    // that is at least as fine (the finest if none is), scaled smoothly to
+    // the ratio when it is not drawn for it.
     QPixmap BackgroundFor(qreal devicePixelRatio) const;
 
 private:

@@ -8,7 +8,7 @@
 namespace vorlane::qt {
 
 WindowSurface::WindowSurface(const PictureTable& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), background_(pictures.Background()) {
+    : QWidget(parent), pictures_(pictures) {
     setObjectName("surface");
     setFont(FontOf(layout::kDefaultFont));
 }
@@ -23,7 +23,9 @@ void WindowSurface::paintEvent(QPaintEvent*) {
     // The background is made again only when the window comes to a screen
     // of another device pixel ratio.
     const qreal ratio = devicePixelRatioF();
-    if (background_.devicePixelRatio() != ratio) background_ = pictures_.BackgroundFor(ratio);
+    if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+        background_ = pictures_.BackgroundFor(ratio);
+    }
     QPainter painter(this);
     // One picture pixel on each device pixel from the top-left corner: only
     // its top-left part is seen.
