@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 scripts/apt-install.sh $(sed '/^#/d' scripts/game-packages.txt) libgtest-dev libbenchmark-dev \
   xvfb xauth xdotool python3-xlib openbox x11-utils wmctrl \
-  imagemagick pulseaudio pulseaudio-utils \
+  imagemagick python3-pil pulseaudio pulseaudio-utils \
   dpkg-dev debhelper lintian desktop-file-utils appstream man-db \
   qt6-wayland weston dbus dbus-session-bus-common at-spi2-core python3-pyatspi \
   clang libclang-rt-14-dev

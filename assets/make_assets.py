@@ -9,6 +9,9 @@ Makes (paths relative to the repository root):
   Images/BGWater.gif, BGWater2.gif  board background, and the lost fleet's board (257 x 257)
   Images/H*.gif, Images/V*.gif      the ten ship pictures, 24 * L + 1 by 25 px and turned
   ui/qt/resources/background.jpg    window background (1024 x 768)
+  Images/*@2x.gif, *@3x.gif, ui/qt/resources/background@2x.jpg, @3x.jpg
+                                    the same pictures drawn for screens of 2 and 3
+                                    device pixels per pixel, 2 and 3 times as large
   ui/qt/resources/icon32.png, icon16.png, vorlane.ico   window icon
   data/icons/16.png .. 256.png, scalable.svg   the same icon for the desktop theme
   FX/sink.wav, FX/explosion1.wav    sinking and hit sounds (sox)
@@ -19,12 +22,16 @@ Run it through the wrapper, which installs PIL, sox and lame first:
   assets/make_assets.sh                     # regenerate everything in place
   assets/make_assets.sh --out /tmp/assets   # write the tree somewhere else
   assets/make_assets.sh --sheet /tmp/sheet.png   # also draw a preview of the boards
+  assets/make_assets.sh --only images --scale 2  # only the board pictures, only for 2x
 
 Everything random comes from fixed seeds and every tool runs in its
 repeatable mode, so two runs write the same bytes.
 
 Pictures are drawn SUPERSAMPLE times larger and scaled down for smooth
-edges. GIF transparency is one bit: a pixel is kept when its coverage is at
+edges. Shapes are placed in design pixels (those of the 1x picture); a
+picture for 2x or 3x draws the same shapes at 2 or 3 device pixels per
+design pixel, so its edges are as sharp as the 1x picture's, and the 1x
+pictures come out exactly as before (assets/pictures-1x.sha256). GIF transparency is one bit: a pixel is kept when its coverage is at
 least ALPHA_CUT, its soft edge is blended towards the colour it will lie on
 (MATTE_*), and palette index TRANSPARENT_INDEX (255) is the see-through one.
 """
@@ -97,6 +104,11 @@ SHIP_CELLS = {            # picture file stem: length in cells
 }
 
 WINDOW_SIZE = (1024, 768)
+
+# The pictures and the window background are made for 1, 2 and 3 device
+# pixels per pixel ("Grid.gif", "Grid@2x.gif", "Grid@3x.gif"); a screen
+# between two of them shows the larger one scaled down.
+PICTURE_SCALES = (1, 2, 3)
 JPEG_QUALITY = 90
 
 SAMPLE_RATE = 44100
@@ -112,17 +124,28 @@ def mix(a, b, t):
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
+def scaled_name(name, zoom):
+    """A picture's file name for zoom device pixels per pixel: "Grid.gif" at
+    1x, "Grid@2x.gif" at 2x."""
+    if zoom == 1:
+        return name
+    stem, dot, ext = name.rpartition(".")
+    return f"{stem}@{zoom}x{dot}{ext}"
+
+
 def shade(colour, factor):
     return tuple(max(0, min(255, round(c * factor))) for c in colour)
 
 
 class Sketch:
-    """An RGBA surface addressed in final pixels, drawn SUPERSAMPLE times
-    larger; result() scales it down with a box filter (area average)."""
+    """An RGBA surface addressed in design pixels (the 1x picture's), drawn
+    SUPERSAMPLE times larger than the picture made; result() scales it down
+    with a box filter (area average) to zoom device pixels per design pixel."""
 
-    def __init__(self, width, height, scale=SUPERSAMPLE):
-        self.width, self.height, self.scale = width, height, scale
-        self.image = Image.new("RGBA", (width * scale, height * scale), (0, 0, 0, 0))
+    def __init__(self, width, height, scale=SUPERSAMPLE, zoom=1):
+        self.width, self.height, self.zoom = width, height, zoom
+        self.scale = scale * zoom          # drawing pixels per design pixel
+        self.image = Image.new("RGBA", (width * self.scale, height * self.scale), (0, 0, 0, 0))
         self.draw = ImageDraw.Draw(self.image)
 
     def _xy(self, points):
@@ -169,7 +192,7 @@ class Sketch:
             self.ellipse(cx + toward[0] * off, cy + toward[1] * off, rr, rr, mix(dark, light, t))
 
     def result(self):
-        return self.image.resize((self.width, self.height), Image.Resampling.BOX)
+        return self.image.resize((self.width * self.zoom, self.height * self.zoom), Image.Resampling.BOX)
 
 
 def flatten_on(rgba, matte):
@@ -224,26 +247,33 @@ def stretch_contrast(gray, low, high):
 # ---------------------------------------------------------------------------
 # Board cells
 
-def cell_frame(line, node):
+def cell_frame(line, node, zoom=1):
     """A 25 x 25 transparent cell with a 1-px frame on its edges; the four
-    corner pixels, where four cells meet, are a lighter node colour."""
-    frame = Image.new("RGBA", (CELL, CELL), (0, 0, 0, 0))
+    corner pixels, where four cells meet, are a lighter node colour. At zoom
+    device pixels per pixel every pixel of it is a zoom x zoom square, so the
+    lines stay whole device pixels, as sharp as at 1x."""
+    frame = Image.new("RGBA", (CELL * zoom, CELL * zoom), (0, 0, 0, 0))
     draw = ImageDraw.Draw(frame)
     last = CELL - 1
-    draw.rectangle([0, 0, last, last], outline=line + (255,))
+    if zoom == 1:
+        draw.rectangle([0, 0, last, last], outline=line + (255,))
+        for x, y in ((0, 0), (last, 0), (0, last), (last, last)):
+            frame.putpixel((x, y), node + (255,))
+        return frame
+    draw.rectangle([0, 0, CELL * zoom - 1, CELL * zoom - 1], outline=line + (255,), width=zoom)
     for x, y in ((0, 0), (last, 0), (0, last), (last, last)):
-        frame.putpixel((x, y), node + (255,))
+        draw.rectangle([x * zoom, y * zoom, x * zoom + zoom - 1, y * zoom + zoom - 1], fill=node + (255,))
     return frame
 
 
-def make_grid(path, line, node):
-    save_transparent_gif(cell_frame(line, node), path, MATTE_CELL)
+def make_grid(path, line, node, zoom=1):
+    save_transparent_gif(cell_frame(line, node, zoom), path, MATTE_CELL)
 
 
-def make_smoke(path):
+def make_smoke(path, zoom=1):
     """A grey puff of smoke over the frame: the anchor of a ship being placed."""
     rng = random.Random(2101)
-    sk = Sketch(CELL, CELL)
+    sk = Sketch(CELL, CELL, zoom=zoom)
     centre = (12.5, 12.5)
     puffs = [(0.0, 2.6, 5.6), (-4.6, 1.2, 4.4), (4.8, 1.6, 4.3), (-2.4, -3.2, 4.6),
              (2.8, -3.6, 4.4), (0.2, -6.2, 3.2), (-6.4, -2.0, 2.8), (6.6, -1.6, 2.6)]
@@ -255,15 +285,15 @@ def make_smoke(path):
         sk.shaded_disc(centre[0] + dx + jitter, centre[1] + dy, r,
                        (112, 114, 124), (236, 236, 240))
     puff = sk.result()
-    cell = cell_frame(GRID1_LINE, GRID1_NODE)
+    cell = cell_frame(GRID1_LINE, GRID1_NODE, zoom)
     cell.alpha_composite(puff)
     save_transparent_gif(cell, path, MATTE_CELL)
 
 
-def make_hit(path):
+def make_hit(path, zoom=1):
     """A burst of flame: dark red spikes, orange and yellow inside, a white core."""
     rng = random.Random(3307)
-    sk = Sketch(CELL, CELL)
+    sk = Sketch(CELL, CELL, zoom=zoom)
     cx, cy = 12.5, 12.5
     spikes = 13
     radii = [(rng.uniform(8.6, 11.2), rng.uniform(4.2, 5.6)) for _ in range(spikes)]
@@ -288,15 +318,15 @@ def make_hit(path):
         a = rng.uniform(0, 2 * math.pi)
         d = rng.uniform(9.5, 11.0)
         sk.ellipse(cx + math.cos(a) * d, cy + math.sin(a) * d, 0.8, 0.8, (255, 170, 40, 255))
-    cell = cell_frame(GRID_MARK_LINE, GRID_MARK_NODE)
+    cell = cell_frame(GRID_MARK_LINE, GRID_MARK_NODE, zoom)
     cell.alpha_composite(sk.result())
     save_transparent_gif(cell, path, MATTE_CELL)
 
 
-def make_miss(path):
+def make_miss(path, zoom=1):
     """A white splash: a ring of spray, a smaller inner ring and droplets."""
     rng = random.Random(4409)
-    sk = Sketch(CELL, CELL)
+    sk = Sketch(CELL, CELL, zoom=zoom)
     cx, cy = 12.5, 12.5
     sk.ring(cx, cy, 7.4, 2.4, (28, 70, 120, 255))        # dark rim keeps it crisp on ships
     sk.ring(cx, cy, 7.0, 1.6, (236, 246, 255, 255))
@@ -307,7 +337,7 @@ def make_miss(path):
         d = rng.uniform(9.4, 10.4)
         r = rng.uniform(0.8, 1.15)
         sk.ellipse(cx + math.cos(a) * d, cy + math.sin(a) * d, r, r, (226, 240, 255, 255))
-    cell = cell_frame(GRID_MARK_LINE, GRID_MARK_NODE)
+    cell = cell_frame(GRID_MARK_LINE, GRID_MARK_NODE, zoom)
     cell.alpha_composite(sk.result())
     save_transparent_gif(cell, path, MATTE_CELL)
 
@@ -315,9 +345,10 @@ def make_miss(path):
 # ---------------------------------------------------------------------------
 # Board backgrounds
 
-def wave_heights(size, seed):
+def wave_heights(size, seed, zoom=1):
     """Height of a choppy sea, 0..1 per pixel: long swells running
-    diagonally, bent by slow noise, with short ripples over them."""
+    diagonally, bent by slow noise, with short ripples over them. At zoom
+    device pixels per pixel the same sea is sampled zoom times finer."""
     rng = random.Random(seed)
     w, h = size
     swells = []
@@ -333,12 +364,16 @@ def wave_heights(size, seed):
         swells.append((k * math.cos(angle), k * math.sin(angle), rng.uniform(0, 2 * math.pi), 0.07))
     warp = list(fractal_noise(size, rng, (5, 5), 3).getdata())
     values = []
+    def design(p):                                  # a pixel's centre in 1x pixels
+        return p if zoom == 1 else (p + 0.5) / zoom - 0.5
     for y in range(h):
+        v_y = design(y)
         for x in range(w):
+            v_x = design(x)
             bend = (warp[y * w + x] - 128) / 128 * 2.2
             v = 0.0
             for kx, ky, phase, amp in swells:
-                v += amp * math.sin(kx * x + ky * y + phase + bend)
+                v += amp * math.sin(kx * v_x + ky * v_y + phase + bend)
             values.append(v)
     low, high = min(values), max(values)
     return [(v - low) / (high - low) for v in values]
@@ -368,19 +403,19 @@ def vignette(img, strength):
     return ImageChops.multiply(img, Image.merge("RGB", (fall, fall, fall)))
 
 
-def make_water(path):
+def make_water(path, zoom=1):
     """Deep blue sea with soft, diagonal swells."""
-    size = (BOARD_BOX, BOARD_BOX)
-    sea = paint_sea(size, wave_heights(size, 5501),
+    size = (BOARD_BOX * zoom, BOARD_BOX * zoom)
+    sea = paint_sea(size, wave_heights(size, 5501, zoom),
                     troughs=(6, 26, 66), body=(14, 48, 104), crests=(30, 84, 148),
                     foam=(78, 136, 190), crest_from=0.86)
     save_opaque_gif(vignette(sea, 70), path)
 
 
-def make_lost_water(path):
+def make_lost_water(path, zoom=1):
     """The sea of a lost fleet: dark, red with fire, streaked with smoke."""
-    size = (BOARD_BOX, BOARD_BOX)
-    sea = paint_sea(size, wave_heights(size, 5503),
+    size = (BOARD_BOX * zoom, BOARD_BOX * zoom)
+    sea = paint_sea(size, wave_heights(size, 5503, zoom),
                     troughs=(20, 6, 12), body=(62, 14, 20), crests=(112, 30, 26),
                     foam=(196, 84, 40), crest_from=0.88)
     smoke = stretch_contrast(fractal_noise(size, random.Random(5507), (4, 4), 4), 90, 200)
@@ -485,9 +520,9 @@ def deck_seams(sk, x0, x1, half, colour, cy=MID, spacing=2.0):
         y += spacing
 
 
-def draw_carrier(lx):
+def draw_carrier(lx, zoom=1):
     w = 24 * SHIP_CELLS["Carrier"] + 1
-    sk = Sketch(w, CELL)
+    sk = Sketch(w, CELL, zoom=zoom)
     # Hull below the flight deck shows only at the bow.
     sk.outlined_polygon(hull_outline(70, w - 1.0, 8.0, 28, point=1.7), DECK_SHADOW, HULL_EDGE, 0.8)
     deck = [(2, 4.0), (14, 3.6), (22, 1.2), (66, 1.2), (74, 3.2), (100, 3.2),
@@ -536,9 +571,9 @@ def aircraft(sk, x, y, lx):
         sk.line([(px - 2.1, py - 1.0), (px - 2.1, py + 1.0)], colour, 0.5)  # tail
 
 
-def draw_vorlane(lx):
+def draw_vorlane(lx, zoom=1):
     w = 24 * SHIP_CELLS["Vorlane"] + 1
-    sk = Sketch(w, CELL)
+    sk = Sketch(w, CELL, zoom=zoom)
     half = 7.6
     sk.outlined_polygon(hull_outline(2.0, w - 1.5, half, 26, transom=0.62, stern_round=6,
                                      point=1.8), DECK, HULL_EDGE, 0.85)
@@ -564,9 +599,9 @@ def draw_vorlane(lx):
     return sk.result()
 
 
-def draw_submarine(lx):
+def draw_submarine(lx, zoom=1):
     w = 24 * SHIP_CELLS["Submarine"] + 1
-    sk = Sketch(w, CELL)
+    sk = Sketch(w, CELL, zoom=zoom)
     half = 4.6
     x0, x1 = 4.0, w - 2.0
     length = x1 - x0
@@ -611,9 +646,9 @@ def draw_submarine(lx):
     return sk.result()
 
 
-def draw_destroyer(lx):
+def draw_destroyer(lx, zoom=1):
     w = 24 * SHIP_CELLS["Destroyer"] + 1
-    sk = Sketch(w, CELL)
+    sk = Sketch(w, CELL, zoom=zoom)
     half = 5.3
     sk.outlined_polygon(hull_outline(2.0, w - 1.5, half, 22, transom=0.8, stern_round=2.5,
                                      point=1.6), DECK, HULL_EDGE, 0.8)
@@ -642,9 +677,9 @@ def draw_destroyer(lx):
     return sk.result()
 
 
-def draw_patrol_boat(lx):
+def draw_patrol_boat(lx, zoom=1):
     w = 24 * SHIP_CELLS["Patrol Boat"] + 1
-    sk = Sketch(w, CELL)
+    sk = Sketch(w, CELL, zoom=zoom)
     half = 4.4
     sk.outlined_polygon(hull_outline(2.0, w - 1.5, half, 15, transom=0.85, stern_round=1.8,
                                      point=1.6), DECK, HULL_EDGE, 0.75)
@@ -670,12 +705,14 @@ SHIP_DRAWERS = {
 }
 
 
-def make_ship_pictures(images_dir):
+def make_ship_pictures(images_dir, zoom=1):
     for name, drawer in SHIP_DRAWERS.items():
-        across = light_across(drawer(-1))
-        upright = light_across(drawer(+1)).transpose(Image.Transpose.ROTATE_90)
-        save_transparent_gif(across, os.path.join(images_dir, f"H{name}.gif"), MATTE_WATER)
-        save_transparent_gif(upright, os.path.join(images_dir, f"V{name}.gif"), MATTE_WATER)
+        across = light_across(drawer(-1, zoom))
+        upright = light_across(drawer(+1, zoom)).transpose(Image.Transpose.ROTATE_90)
+        save_transparent_gif(across, os.path.join(images_dir, scaled_name(f"H{name}.gif", zoom)),
+                             MATTE_WATER)
+        save_transparent_gif(upright, os.path.join(images_dir, scaled_name(f"V{name}.gif", zoom)),
+                             MATTE_WATER)
 
 
 # ---------------------------------------------------------------------------
@@ -690,10 +727,11 @@ WINDOW_PANELS = [
 ]
 
 
-def starfield(size, rng, count):
-    """Stars on black: mostly faint points, some brighter with a soft halo."""
-    stars = Image.new("RGB", size, (0, 0, 0))
-    halos = Image.new("RGB", size, (0, 0, 0))
+def starfield(size, rng, count, zoom=1):
+    """Stars on black: mostly faint points, some brighter with a soft halo.
+    `size` is in design pixels; the picture is zoom times larger."""
+    stars = Image.new("RGB", (size[0] * zoom, size[1] * zoom), (0, 0, 0))
+    halos = Image.new("RGB", stars.size, (0, 0, 0))
     d = ImageDraw.Draw(stars)
     dh = ImageDraw.Draw(halos)
     tints = [(255, 255, 255), (200, 220, 255), (255, 236, 210), (180, 200, 255)]
@@ -704,20 +742,25 @@ def starfield(size, rng, count):
         c = shade(tint, 0.18 + 0.82 * bright)
         if bright > 0.6:
             r = 0.7 + bright
+            x, y, r = x * zoom, y * zoom, r * zoom
             d.ellipse([x - r, y - r, x + r, y + r], fill=c)
             dh.ellipse([x - 5 * r, y - 5 * r, x + 5 * r, y + 5 * r], fill=shade(tint, 0.35 * bright))
             if bright > 0.94:                     # a faint cross glint
                 glint = shade(tint, 0.5)
-                d.line([(x - 7, y), (x + 7, y)], fill=glint)
-                d.line([(x, y - 7), (x, y + 7)], fill=glint)
-        else:
+                d.line([(x - 7 * zoom, y), (x + 7 * zoom, y)], fill=glint, width=zoom)
+                d.line([(x, y - 7 * zoom), (x, y + 7 * zoom)], fill=glint, width=zoom)
+        elif zoom == 1:
             d.point((x, y), fill=c)
-    halos = halos.filter(ImageFilter.GaussianBlur(4))
+        else:                                     # the pixel the point takes at 1x
+            x0, y0 = int(x) * zoom, int(y) * zoom
+            d.rectangle([x0, y0, x0 + zoom - 1, y0 + zoom - 1], fill=c)
+    halos = halos.filter(ImageFilter.GaussianBlur(4 * zoom))
     return ImageChops.add(stars, halos)
 
 
-def nebula(size, rng):
-    """Glowing gas: soft colour clouds shaped by fractal noise."""
+def nebula(size, rng, zoom=1):
+    """Glowing gas: soft colour clouds shaped by fractal noise (`size` in
+    device pixels, zoom of them per design pixel)."""
     glow = Image.new("RGB", size, (0, 0, 0))
     d = ImageDraw.Draw(glow)
     clouds = [((820, 250), (380, 220), (60, 40, 150)),
@@ -726,8 +769,9 @@ def nebula(size, rng):
               ((150, 120), (260, 160), (16, 50, 110)),
               ((640, 700), (340, 140), (70, 24, 96))]
     for (cx, cy), (rx, ry), colour in clouds:
+        cx, cy, rx, ry = cx * zoom, cy * zoom, rx * zoom, ry * zoom
         d.ellipse([cx - rx, cy - ry, cx + rx, cy + ry], fill=colour)
-    glow = glow.filter(ImageFilter.GaussianBlur(90))
+    glow = glow.filter(ImageFilter.GaussianBlur(90 * zoom))
     texture = stretch_contrast(fractal_noise(size, rng, (6, 5), 5), 70, 210)
     wisps = stretch_contrast(fractal_noise(size, rng, (12, 9), 4), 120, 200)
     shape = ImageChops.multiply(texture, Image.blend(texture, wisps, 0.5))
@@ -735,31 +779,31 @@ def nebula(size, rng):
     return ImageChops.multiply(glow, Image.merge("RGB", (shape, shape, shape)))
 
 
-def quiet_mask(size):
+def quiet_mask(size, zoom=1):
     """Light gain: full in the gutters, lower under the controls."""
     mask = Image.new("L", size, 255)
     d = ImageDraw.Draw(mask)
     for box in WINDOW_PANELS:
-        d.rectangle(box, fill=150)
-    return mask.filter(ImageFilter.GaussianBlur(14))
+        d.rectangle(box if zoom == 1 else [v * zoom for v in box], fill=150)
+    return mask.filter(ImageFilter.GaussianBlur(14 * zoom))
 
 
-def planet(size, rng):
+def planet(size, rng, zoom=1):
     """A banded planet low on the right, lit from the upper left, its
     night side fading into space under a thin blue haze."""
-    cx, cy, r = 1010, 930, 440
+    cx, cy, r = 1010 * zoom, 930 * zoom, 440 * zoom
     box = [cx - r, cy - r, cx + r, cy + r]
     halo = Image.new("RGBA", size, (0, 0, 0, 0))
-    ImageDraw.Draw(halo).ellipse([cx - r - 8, cy - r - 8, cx + r + 8, cy + r + 8],
+    ImageDraw.Draw(halo).ellipse([cx - r - 8 * zoom, cy - r - 8 * zoom, cx + r + 8 * zoom, cy + r + 8 * zoom],
                                  fill=(70, 130, 230, 200))
-    halo = halo.filter(ImageFilter.GaussianBlur(12))
+    halo = halo.filter(ImageFilter.GaussianBlur(12 * zoom))
     body = Image.new("RGB", size, (0, 0, 0))
     d = ImageDraw.Draw(body)
     d.ellipse(box, fill=(150, 180, 220))            # the sunlit limb
     steps = 40
     for k in range(steps):              # day side first, then ever darker discs towards night
         t = k / (steps - 1)
-        off = 14 + 300 * t
+        off = (14 + 300 * t) * zoom
         d.ellipse([box[0] + off * 0.7, box[1] + off, box[2] + off * 0.7, box[3] + off],
                   fill=mix((84, 118, 166), (3, 6, 14), t ** 0.45))
     bands = smooth_noise(size, (3, 48), rng).point(lambda v: 150 + v * 105 // 255)
@@ -770,10 +814,11 @@ def planet(size, rng):
     return halo
 
 
-def warship():
+def warship(zoom=1):
     """A sleek grey warship pointing right, lit from above, engines aglow.
-    Returns an RGBA layer 460 x 150 px and the centres of its engines."""
-    w, h, s = 460, 150, 3
+    Returns an RGBA layer 460 x 150 design px (zoom device px each) and the
+    centres of its engines in design px."""
+    w, h, s = 460, 150, 3 * zoom
     ship = Image.new("RGBA", (w * s, h * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(ship)
 
@@ -824,7 +869,7 @@ def warship():
     # running lights
     d.ellipse(P([(446, 79), (450, 83)]), fill=(255, 80, 80, 255))
     d.ellipse(P([(200, 114), (204, 118)]), fill=(90, 255, 140, 255))
-    return ship.resize((w, h), Image.Resampling.BOX), engines
+    return ship.resize((w * zoom, h * zoom), Image.Resampling.BOX), engines
 
 
 # Where the warship lies: its centre, its climb (degrees, anticlockwise) and
@@ -835,17 +880,17 @@ WARSHIP_ANGLE = 20
 WARSHIP_SCALE = 0.88
 
 
-def place_warship(scene):
+def place_warship(scene, zoom=1):
     """Lays the warship on the scene with a blue exhaust glow behind it."""
-    ship, engines = warship()
+    ship, engines = warship(zoom)
     w, h = ship.size
-    glow = Image.new("RGB", (w + 300, h + 300), (0, 0, 0))
+    glow = Image.new("RGB", (w + 300 * zoom, h + 300 * zoom), (0, 0, 0))
     dg = ImageDraw.Draw(glow)
     for x, y in engines:
-        x, y = x + 150, y + 150
-        dg.ellipse([x - 120, y - 11, x + 4, y + 11], fill=(30, 90, 200))
-        dg.ellipse([x - 40, y - 7, x + 4, y + 7], fill=(140, 210, 255))
-    glow = glow.filter(ImageFilter.GaussianBlur(14))
+        x, y = (x + 150) * zoom, (y + 150) * zoom
+        dg.ellipse([x - 120 * zoom, y - 11 * zoom, x + 4 * zoom, y + 11 * zoom], fill=(30, 90, 200))
+        dg.ellipse([x - 40 * zoom, y - 7 * zoom, x + 4 * zoom, y + 7 * zoom], fill=(140, 210, 255))
+    glow = glow.filter(ImageFilter.GaussianBlur(14 * zoom))
 
     def fit(img):
         size = (round(img.size[0] * WARSHIP_SCALE), round(img.size[1] * WARSHIP_SCALE))
@@ -853,7 +898,7 @@ def place_warship(scene):
         return img.rotate(WARSHIP_ANGLE, resample=Image.Resampling.BICUBIC, expand=True)
 
     def corner(img):
-        return (WARSHIP_CENTRE[0] - img.size[0] // 2, WARSHIP_CENTRE[1] - img.size[1] // 2)
+        return (WARSHIP_CENTRE[0] * zoom - img.size[0] // 2, WARSHIP_CENTRE[1] * zoom - img.size[1] // 2)
 
     glow = fit(glow)
     lit = Image.new("RGB", scene.size, (0, 0, 0))
@@ -865,21 +910,21 @@ def place_warship(scene):
     return scene.convert("RGB")
 
 
-def make_background(path):
+def make_background(path, zoom=1):
     """Deep space in dark blues: nebula, stars, a planet and a warship
     climbing from the lower left towards the middle of the window."""
     rng = random.Random(7001)
-    size = WINDOW_SIZE
+    size = (WINDOW_SIZE[0] * zoom, WINDOW_SIZE[1] * zoom)
     top, bottom = Image.new("RGB", size, (4, 8, 26)), Image.new("RGB", size, (8, 18, 44))
     scene = Image.composite(top, bottom, Image.linear_gradient("L").resize(size).point(lambda v: 255 - v))
-    scene = ImageChops.add(scene, nebula(size, rng))
-    scene = ImageChops.add(scene, starfield(size, rng, 2200))
+    scene = ImageChops.add(scene, nebula(size, rng, zoom))
+    scene = ImageChops.add(scene, starfield(WINDOW_SIZE, rng, 2200, zoom))
     scene = scene.convert("RGBA")
-    scene.alpha_composite(planet(size, rng))
+    scene.alpha_composite(planet(size, rng, zoom))
     scene = scene.convert("RGB")
-    quiet = quiet_mask(size)
+    quiet = quiet_mask(size, zoom)
     scene = ImageChops.multiply(scene, Image.merge("RGB", (quiet, quiet, quiet)))
-    scene = place_warship(scene)
+    scene = place_warship(scene, zoom)
     scene.save(path, format="JPEG", quality=JPEG_QUALITY, subsampling=0, optimize=True)
 
 
@@ -1234,23 +1279,27 @@ def make_sheet(root, path):
 
 # ---------------------------------------------------------------------------
 
-def make_images(root):
+def make_images(root, scales):
     images = os.path.join(root, "Images")
     os.makedirs(images, exist_ok=True)
-    make_grid(os.path.join(images, "Grid.gif"), GRID1_LINE, GRID1_NODE)
-    make_grid(os.path.join(images, "Grid2.gif"), GRID2_LINE, GRID2_NODE)
-    make_smoke(os.path.join(images, "Smoke.gif"))
-    make_hit(os.path.join(images, "FGHit.gif"))
-    make_miss(os.path.join(images, "FGMiss.gif"))
-    make_water(os.path.join(images, "BGWater.gif"))
-    make_lost_water(os.path.join(images, "BGWater2.gif"))
-    make_ship_pictures(images)
+    for zoom in scales:
+        def at(name):
+            return os.path.join(images, scaled_name(name, zoom))
+        make_grid(at("Grid.gif"), GRID1_LINE, GRID1_NODE, zoom)
+        make_grid(at("Grid2.gif"), GRID2_LINE, GRID2_NODE, zoom)
+        make_smoke(at("Smoke.gif"), zoom)
+        make_hit(at("FGHit.gif"), zoom)
+        make_miss(at("FGMiss.gif"), zoom)
+        make_water(at("BGWater.gif"), zoom)
+        make_lost_water(at("BGWater2.gif"), zoom)
+        make_ship_pictures(images, zoom)
 
 
-def make_window_pictures(root):
+def make_window_pictures(root, scales):
     resources = os.path.join(root, "ui", "qt", "resources")
     os.makedirs(resources, exist_ok=True)
-    make_background(os.path.join(resources, "background.jpg"))
+    for zoom in scales:
+        make_background(os.path.join(resources, scaled_name("background.jpg", zoom)), zoom)
     make_icons(resources)
     make_theme_icons(os.path.join(root, "data", "icons"))
 
@@ -1264,16 +1313,20 @@ def main():
     parser.add_argument("--only", choices=["images", "window", "sounds"], action="append",
                         help="make only this kind (may be repeated)")
     parser.add_argument("--sheet", help="also write a PNG preview of both boards here")
+    parser.add_argument("--scale", type=int, choices=PICTURE_SCALES, action="append",
+                        help="make the pictures for only this many device pixels per pixel "
+                             "(may be repeated; default: all of %s)" % ", ".join(map(str, PICTURE_SCALES)))
     args = parser.parse_args()
     kinds = args.only or ["images", "window", "sounds"]
+    scales = args.scale or PICTURE_SCALES
 
     for tool in ("sox", "lame"):
         if "sounds" in kinds and shutil.which(tool) is None:
             sys.exit(f"make_assets: {tool} is missing; run assets/make_assets.sh")
     if "images" in kinds:
-        make_images(args.out)
+        make_images(args.out, scales)
     if "window" in kinds:
-        make_window_pictures(args.out)
+        make_window_pictures(args.out, scales)
     if "sounds" in kinds:
         fx = os.path.join(args.out, "FX")
         os.makedirs(fx, exist_ok=True)

@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/cell_reading.h"
 #include "ui/qt/application.h"
@@ -148,7 +149,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
 
-    surface_ = new WindowSurface(pictures_.Background(), this);
+    surface_ = new WindowSurface(pictures_, this);
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
@@ -172,6 +173,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     fit_ = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
         scale_ = scale;
         Arrange();
+        if (rendered_) RenderPictures();  // each picture for its new size
     });
     fit_->PlaceCentred();
 
@@ -502,12 +504,23 @@ void MainWindow::FitButtonFont(int n, const std::string& caption) {
     button->setFont(translated ? FittedFont(font(), TextBox(button, text), text, false) : font());
 }
 
+// The picture a label shows: the one drawn for its size in device pixels,
+// which the label scales to that size (at 1x, the 1x picture).
+const QPixmap& MainWindow::PictureFor(const QLabel* label, Picture p) const {
+    return pictures_.For(p, label->contentsRect().size() * label->devicePixelRatioF());
+}
+
 void MainWindow::RenderPictures() {
     const WindowModel& w = g_.Window;
+    // On a screen of another device pixel ratio, or at another content
+    // scale, every picture is chosen again.
+    const bool redraw = !rendered_ || devicePixelRatioF() != picturesRatio_ || scale_ != picturesScale_;
+    picturesRatio_ = devicePixelRatioF();
+    picturesScale_ = scale_;
     const ImageBox* backgrounds[2] = {&w.imgBG, &w.imgBG2};
     for (int side = 0; side < 2; ++side) {
-        if (!rendered_ || backgrounds[side]->Picture != shownBG_[side]) {
-            BoardBackground(side)->setPixmap(pictures_[backgrounds[side]->Picture]);
+        if (redraw || backgrounds[side]->Picture != shownBG_[side]) {
+            BoardBackground(side)->setPixmap(PictureFor(BoardBackground(side), backgrounds[side]->Picture));
             shownBG_[side] = backgrounds[side]->Picture;
         }
     }
@@ -521,7 +534,6 @@ void MainWindow::RenderPictures() {
                 const ImageBox& m = (*models[vertical])[side];
                 ImageBox& shown = shownShips_[s][vertical][side];
                 QLabel* picture = ships_[s][vertical][side];
-                if (!rendered_ || m.Picture != shown.Picture) picture->setPixmap(pictures_[m.Picture]);
                 // A hidden picture waits parked, so its place tells nobody
                 // (assistive technology reads places) where a ship lies.
                 ImageBox place = m;
@@ -529,6 +541,10 @@ void MainWindow::RenderPictures() {
                 if (!rendered_ || place.Left != shown.Left || place.Top != shown.Top ||
                     place.Width != shown.Width || place.Height != shown.Height) {
                     picture->setGeometry(Pixels(place, scale_));
+                }
+                if (redraw || m.Picture != shown.Picture || place.Width != shown.Width ||
+                    place.Height != shown.Height) {
+                    picture->setPixmap(PictureFor(picture, m.Picture));
                 }
                 if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
                 shown = place;
@@ -540,8 +556,8 @@ void MainWindow::RenderPictures() {
     for (int board = 0; board < 2; ++board) {
         for (int i = 0; i < kCells; ++i) {
             const Picture p = (*boards[board])[i].Picture;
-            if (!rendered_ || p != shownCells_[board][i]) {
-                cells_[board][i]->setPixmap(pictures_[p]);
+            if (redraw || p != shownCells_[board][i]) {
+                cells_[board][i]->setPixmap(PictureFor(cells_[board][i], p));
                 shownCells_[board][i] = p;
             }
         }
@@ -635,6 +651,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { RenderPictures(); });
+    }
     RenderReticle();
 }
 

@@ -88,6 +88,7 @@ private:
     void Render();
     void RenderLabels();
     void RenderPictures();
+    const QPixmap& PictureFor(const QLabel* label, Picture p) const;
     void RenderDifficultyPanel();
     void RenderReticle();
     void SyncTimers(std::optional<TimerId> ticked);
@@ -139,6 +140,9 @@ private:
     bool pointerOverridden_ = false;
     bool quitting_ = false;
     bool soundSetUp_ = false;
+    bool followsScreen_ = false;
+    qreal picturesRatio_ = 0;  // the device pixel ratio the pictures were chosen for
+    int picturesScale_ = 0;    // and the content scale
 };
 
 }  // namespace vorlane::qt

@@ -3,11 +3,12 @@
 #include <QPainter>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/picture_table.h"
 
 namespace vorlane::qt {
 
-WindowSurface::WindowSurface(const QPixmap& background, QWidget* parent)
-    : QWidget(parent), background_(background) {
+WindowSurface::WindowSurface(const PictureTable& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
     setObjectName("surface");
     setFont(FontOf(layout::kDefaultFont));
 }
@@ -26,15 +27,21 @@ void WindowSurface::SetScale(int scale) {
 }
 
 void WindowSurface::paintEvent(QPaintEvent*) {
+    // The background is made again only when the window comes to a screen
+    // of another device pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+        background_ = pictures_.BackgroundFor(ratio);
+    }
     QPainter painter(this);
-    // From the top-left corner, at the content's scale: only its top-left
-    // part is seen.
+    // One picture pixel on each device pixel from the top-left corner, at
+    // the content's scale: only its top-left part is seen.
     if (scale_ == layout::kFullScale) {
         painter.drawPixmap(0, 0, background_);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal s = static_cast<qreal>(scale_) / layout::kFullScale;
-        painter.drawPixmap(QRectF(0, 0, background_.width() * s, background_.height() * s), background_,
+        painter.drawPixmap(QRectF(QPointF(0, 0), background_.deviceIndependentSize() * s), background_,
                            QRectF(background_.rect()));
     }
     if (lines_.empty()) return;

@@ -12,11 +12,14 @@
 
 namespace vorlane::qt {
 
+class PictureTable;
+
 class WindowSurface : public QWidget {
     Q_OBJECT
 public:
-    // Paints `background` unscaled from its top-left corner.
-    WindowSurface(const QPixmap& background, QWidget* parent);
+    // Paints the background of `pictures` (which must outlive the surface)
+    // from its top-left corner, drawn for the screen's device pixel ratio.
+    WindowSurface(const PictureTable& pictures, QWidget* parent);
 
     // The content's scale (layout::FitScale): the background is drawn at
     // it and the printed lines in the window's font at it.
@@ -30,7 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
+    const PictureTable& pictures_;
+    QPixmap background_;  // for background_.devicePixelRatio()
     int scale_ = layout::kFullScale;
     std::vector<std::string> lines_;
 };
