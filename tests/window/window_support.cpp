@@ -62,8 +62,11 @@ void WindowFixture::Click(int board, int index) {
     QTest::mouseClick(W().Cell(board, index), Qt::LeftButton);
 }
 
+// The picture drawn for the label's size in device pixels: at 1x the 1x
+// picture, on a HiDPI screen or a window fitted smaller another one.
 bool WindowFixture::Shows(const QLabel* label, Picture p) const {
-    return label->pixmap().cacheKey() == window->Pictures()[p].cacheKey();
+    const QSize devicePixels = label->contentsRect().size() * label->devicePixelRatioF();
+    return label->pixmap().cacheKey() == window->Pictures().For(p, devicePixels).cacheKey();
 }
 
 void WindowFixture::SelectDifficulty(int n) {
