@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "audio_check.h"
+#include "effect_cases.h"
 #include "game/game_state.h"
 #include "ui/sound/sound_output.h"
 #include "ui/sound_requests.h"
@@ -24,15 +25,14 @@ namespace {
 using namespace soundtest;
 
 constexpr int kPeak = 24000;
-constexpr int kAllPlayers[] = {0, 1, 2, 3};
-
-std::size_t Index(SoundEffect player) { return static_cast<std::size_t>(player); }
+using Fixtures = std::array<Samples, kSoundEffectCount>;
 
 // One fixture per player, each of its own length and level, so a request
 // heard on the wrong player shows.
-std::array<Samples, 4> DistinctFixtures() {
-    std::array<Samples, 4> files;
-    for (int n : kAllPlayers) files[n] = Ramp(kRate / 10 * (n + 2), 12000 + 4000 * n);
+Fixtures DistinctFixtures() {
+    Fixtures files;
+    for (std::size_t n = 0; n < files.size(); ++n)
+        files[n] = Ramp(kRate / 10 * static_cast<int>(n + 2), static_cast<int>(12000 + 4000 * n));
     return files;
 }
 
@@ -46,8 +46,8 @@ protected:
     void WriteFixture(SoundEffect player, const Samples& file) {
         WriteWav(recording.Folder() / game.Window.wmpSound[Index(player)].File, file);
     }
-    void WriteFixtures(const std::array<Samples, 4>& files) {
-        for (int n : kAllPlayers) WriteFixture(static_cast<SoundEffect>(n), files[n]);
+    void WriteFixtures(const Fixtures& files) {
+        for (const SoundEffectInfo& effect : kSoundEffects) WriteFixture(effect.Effect, files[Index(effect.Effect)]);
     }
 
     void Open() {
@@ -86,45 +86,29 @@ protected:
 
 // --- What the game plays, at the volumes it plays them -----------------------
 
-struct GameSound {
-    const char* name;
-    std::function<void(GameState&)> request;
-    SoundEffect player;
-    int heardAt;  // volume, 0 .. 100
-};
-
-class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<GameSound> {};
+// Each effect of the game's table, asked for as the game asks.
+class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<SoundEffectInfo> {};
 
 TEST_P(GameSoundHeard, OnlyItsPlayerIsHeardOnceAtItsVolume) {
-    const GameSound& sound = GetParam();
-    const std::array<Samples, 4> files = DistinctFixtures();
-    const Samples& file = files[Index(sound.player)];
+    const SoundEffectInfo& sound = GetParam();
+    const Fixtures files = DistinctFixtures();
+    const Samples& file = files[Index(sound.Effect)];
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
 
-    sound.request(game);
+    PlaySound(game, sound.Effect);
     ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
     const Samples heard = Close();
 
-    const auto start = FindStart(heard, file, sound.heardAt, file.size());
+    const auto start = FindStart(heard, file, sound.Volume, file.size());
     ASSERT_TRUE(start) << "the recording never shows the file's start at volume "
-                       << sound.heardAt;
-    EXPECT_TRUE(HeardAt(heard, *start, file, sound.heardAt));
+                       << sound.Volume;
+    EXPECT_TRUE(HeardAt(heard, *start, file, sound.Volume));
     // Nothing after it: played once, and no other player joined in.
     EXPECT_TRUE(SilentBetween(heard, *start + file.size(), heard.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, GameSoundHeard,
-    ::testing::Values(GameSound{"Explosion", PlayExplosionSound, SoundEffect::Explosion, 35},
-                      GameSound{"Sinking", PlaySinkSound, SoundEffect::Sink, 35},
-                      GameSound{"DefeatTune",
-                                [](GameState& g) { PlaySound(g, SoundEffect::Lose, kTuneVolume); },
-                                SoundEffect::Lose, 45},
-                      GameSound{"VictoryTune",
-                                [](GameState& g) { PlaySound(g, SoundEffect::Win, kTuneVolume); },
-                                SoundEffect::Win, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, GameSoundHeard, ::testing::ValuesIn(kSoundEffects), CaseName);
 
 // --- The volume scale ----------------------------------------------------------
 
@@ -215,10 +199,10 @@ TEST_F(SoundOutputOnDisk, TheSinkingSoundsWithTheExplosionOfTheSameHit) {
 }
 
 TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
-    const std::array<Samples, 4> files = DistinctFixtures();
+    const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
-    for (int n : kAllPlayers) EXPECT_TRUE(output->Loaded(static_cast<SoundEffect>(n))) << n;
+    for (const SoundEffectInfo& effect : kSoundEffects) EXPECT_TRUE(output->Loaded(effect.Effect)) << effect.Name;
 
     // Half a second of the output with all four files loaded.
     ASSERT_TRUE(recording.WaitUntilRecorded(BytesOf(kRate)));
@@ -288,9 +272,9 @@ class UnplayableFile : public SoundOutputOnDisk, public ::testing::WithParamInte
 
 TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     const BadFile& bad = GetParam();
-    const std::array<Samples, 4> files = DistinctFixtures();
+    const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
-    const auto explosionFile = recording.Folder() / game.Window.wmpSound[1].File;
+    const auto explosionFile = recording.Folder() / game.Window.wmpSound[Index(SoundEffect::Explosion)].File;
     std::filesystem::remove(explosionFile);
     switch (bad.standing) {
         case Standing::Nothing: break;
@@ -305,14 +289,15 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
 
     // The hit that wins the game: explosion and victory tune together.
     PlayExplosionSound(game);
-    PlaySound(game, SoundEffect::Win, kTuneVolume);
+    PlaySound(game, SoundEffect::Win);
     const Samples& win = files[Index(SoundEffect::Win)];
+    const int winVolume = FindSoundEffect(SoundEffect::Win)->Volume;
     ASSERT_NO_FATAL_FAILURE(PlayQueued(win.size()));
     const Samples heard = Close();
 
-    const auto start = FindStart(heard, win, 45, win.size());
+    const auto start = FindStart(heard, win, winVolume, win.size());
     ASSERT_TRUE(start) << "the victory tune is not heard alone";
-    EXPECT_TRUE(HeardAt(heard, *start, win, 45));
+    EXPECT_TRUE(HeardAt(heard, *start, win, winVolume));
     EXPECT_TRUE(SilentBetween(heard, *start + win.size(), heard.size()));
 }
 
@@ -343,20 +328,20 @@ TEST_P(WithoutSoundDevice, EverythingIsHarmless) {
     SeededRandom random{1};
     GameState game{random};
     SetUpSoundPlayers(game);
-    const std::array<Samples, 4> files = DistinctFixtures();
-    for (int n : kAllPlayers) WriteWav(folder.Path() / game.Window.wmpSound[n].File, files[n]);
+    const Fixtures files = DistinctFixtures();
+    for (const SoundEffectInfo& effect : kSoundEffects) WriteWav(folder.Path() / effect.File, files[Index(effect.Effect)]);
     ::setenv("SDL_AUDIODRIVER", driver.sdlName, 1);
 
     SoundOutput output(folder.Path());
     EXPECT_EQ(output.Ready(), driver.opens);
     EXPECT_EQ(output.Error().empty(), driver.opens) << output.Error();
     output.SetUp(game.Window.wmpSound);
-    for (int n : kAllPlayers)
-        EXPECT_EQ(output.Loaded(static_cast<SoundEffect>(n)), driver.opens) << n;
+    for (const SoundEffectInfo& effect : kSoundEffects)
+        EXPECT_EQ(output.Loaded(effect.Effect), driver.opens) << effect.Name;
 
-    for (int n : kAllPlayers) PlaySound(game, static_cast<SoundEffect>(n), 45);
+    for (const SoundEffectInfo& effect : kSoundEffects) PlaySound(game, effect.Effect, 45);
     PlayExplosionSound(game);
-    game.Window.Sounds.push_back({static_cast<SoundEffect>(7), 50});  // no such player
+    game.Window.Sounds.push_back({static_cast<SoundEffect>(kSoundEffectCount), 50});  // no such player
     EXPECT_NO_THROW(output.PlayAll(game.Window.Sounds));
     EXPECT_TRUE(game.Window.Sounds.empty());
     EXPECT_NO_THROW(output.Play({SoundEffect::Win, 1000}));
