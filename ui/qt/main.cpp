@@ -12,9 +12,11 @@
 #include "ui/qt/display_failure.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/standard_streams.h"
 #include "ui/qt/startup_failure.h"
 
 int main(int argc, char* argv[]) {
+    vorlane::qt::OpenClosedStandardStreams();
     // Without a display this ends the program with a clear line.
     const std::unique_ptr<QApplication> app = vorlane::qt::CreateApplication(argc, argv);
     vorlane::qt::PrepareApplication(*app);
