@@ -259,8 +259,10 @@ enum class Standing { Nothing, Bytes, NamedPipe, Folder };
 struct BadFile {
     const char* name;
     Standing standing;
-    std::string bytes;  // for Standing::Bytes
+    std::function<std::string()> bytes;  // for Standing::Bytes
 };
+
+std::string Text(const std::string& text) { return text; }
 
 // A WAV file cut off in its format block.
 std::string WavHeaderOnly() {
@@ -278,7 +280,7 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     std::filesystem::remove(explosionFile);
     switch (bad.standing) {
         case Standing::Nothing: break;
-        case Standing::Bytes: WriteBytes(explosionFile, bad.bytes); break;
+        case Standing::Bytes: WriteBytes(explosionFile, bad.bytes()); break;
         // Opening a named pipe to read waits for a writer that never comes.
         case Standing::NamedPipe: ASSERT_EQ(::mkfifo(explosionFile.c_str(), 0644), 0); break;
         case Standing::Folder: std::filesystem::create_directory(explosionFile); break;
@@ -303,14 +305,33 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnplayableFile,
-    ::testing::Values(BadFile{"Missing", Standing::Nothing, ""},
-                      BadFile{"Empty", Standing::Bytes, ""},
-                      BadFile{"Text", Standing::Bytes, "this is not a sound file\n"},
-                      BadFile{"TruncatedWav", Standing::Bytes, WavHeaderOnly()},
-                      BadFile{"FakeMp3", Standing::Bytes, "ID3\x03" + std::string(600, '\x5a')},
-                      BadFile{"NamedPipe", Standing::NamedPipe, ""},
-                      BadFile{"Folder", Standing::Folder, ""}),
+    ::testing::Values(BadFile{"Missing", Standing::Nothing, {}},
+                      BadFile{"Empty", Standing::Bytes, [] { return Text(""); }},
+                      BadFile{"Text", Standing::Bytes, [] { return Text("this is not a sound file\n"); }},
+                      BadFile{"TruncatedWav", Standing::Bytes, WavHeaderOnly},
+                      BadFile{"FakeMp3", Standing::Bytes, [] { return "ID3\x03" + std::string(600, '\x5a'); }},
+                      // No effect of the game: a sound longer than 30 s
+                      // (5.5 MB, under the size bound), and a short sound
+                      // in a file bigger than 8 MiB.
+                      BadFile{"LongerThanThirtySeconds", Standing::Bytes,
+                              [] { return WavBytes(Ramp(kRate * 31, kPeak)); }},
+                      BadFile{"BiggerThanEightMiB", Standing::Bytes,
+                              [] { return WavBytes(Ramp(kRate, kPeak), std::size_t{8} << 20); }},
+                      BadFile{"NamedPipe", Standing::NamedPipe, {}},
+                      BadFile{"Folder", Standing::Folder, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The longest sound an effect may be, 30 s, and a file padded to just under
+// 8 MiB, are played.
+TEST_F(SoundOutputOnDisk, SoundsUpToTheBoundsArePlayable) {
+    WriteWav(recording.Folder() / FindSoundEffect(SoundEffect::Lose)->File, Ramp(kRate * 30, kPeak));
+    const Samples explosion = Ramp(kRate / 5, kPeak);
+    WriteBytes(recording.Folder() / FindSoundEffect(SoundEffect::Explosion)->File,
+               WavBytes(explosion, (std::size_t{8} << 20) - 64 - BytesOf(explosion.size())));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(output->Loaded(SoundEffect::Lose));
+    EXPECT_TRUE(output->Loaded(SoundEffect::Explosion));
+}
 
 // --- Without a sound device ------------------------------------------------------
 
