@@ -15,6 +15,7 @@
 
 #include "audio_check.h"
 #include "effect_cases.h"
+#include "sound_server.h"
 #include "game/game_state.h"
 #include "ui/sound/sound_output.h"
 #include "ui/sound_requests.h"
@@ -221,34 +222,55 @@ TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
 
 // --- Resting while nothing plays ------------------------------------------------
 
+// Waits until the mixer rests.
+void WaitForTheRest(const SoundOutput& output) {
+    ASSERT_TRUE(WaitFor([&] { return output.Resting(); }, 60)) << "the mixer never rests";
+}
+
 TEST_F(SoundOutputOnDisk, ASoundAfterALongSilenceStartsWithinOneBuffer) {
     const Samples explosion = Ramp(kRate / 5, kPeak);
     WriteFixture(SoundEffect::Explosion, explosion);
     ASSERT_NO_FATAL_FAILURE(Open());
 
     // After a while of silence the mixer rests and the device gets nothing.
-    for (int wait = 0; !output->Resting(); ++wait) {
-        ASSERT_LT(wait, 30000) << "the mixer never rests";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_NO_FATAL_FAILURE(WaitForTheRest(*output));
     const long long restedAt = output->FramesMixed();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(output->FramesMixed(), restedAt) << "a resting mixer mixes nothing";
     EXPECT_GE(recording.Recorded(), BytesOf(static_cast<std::size_t>(restedAt) * kChannels) - kSlackBytes);
+    // The silence the mixer mixes before it rests, in buffers: the device
+    // has played nothing else since it opened.
+    ASSERT_EQ(restedAt % SoundOutput::kBufferFrames, 0);
+    const long long restBuffers = restedAt / SoundOutput::kBufferFrames;
 
+    // An explosion wakes it; after it the mixer rests again, as long after
+    // the buffer in which it ended; a second explosion wakes it again.
+    PlayExplosionSound(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheRest(*output));
     PlayExplosionSound(game);
     ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
     const Samples heard = Close();
 
-    // Counted in the recording: silence up to the rest, then the explosion
-    // in the first buffer mixed after it.
-    const auto start = FindStart(heard, explosion, 35, explosion.size());
-    ASSERT_TRUE(start) << "the explosion is not heard";
-    const long long startFrame = static_cast<long long>(*start / kChannels);
-    EXPECT_GE(startFrame, restedAt);
-    EXPECT_LT(startFrame - restedAt, SoundOutput::kBufferFrames)
-        << "the explosion starts " << startFrame - restedAt << " frames after the rest";
-    EXPECT_TRUE(HeardAt(heard, *start, explosion, 35));
+    // Counted in the recording, which the device fills one buffer at a
+    // time (also with what SDL gives it while the device is still being
+    // opened, before the mixer's first buffer): the second explosion starts
+    // in the first buffer after the rest that followed the first.
+    const auto first = FindStart(heard, explosion, 35, explosion.size());
+    ASSERT_TRUE(first) << "the first explosion is not heard";
+    EXPECT_TRUE(HeardAt(heard, *first, explosion, 35));
+    const std::size_t firstEnd = *first + explosion.size();
+    const long long lastBufferOfTheFirst =
+        static_cast<long long>((firstEnd / kChannels - 1) / SoundOutput::kBufferFrames);
+    const long long restEndsAt = (lastBufferOfTheFirst + restBuffers) * SoundOutput::kBufferFrames;
+    const Samples after(heard.begin() + static_cast<std::ptrdiff_t>(firstEnd), heard.end());
+    const auto second = FindStart(after, explosion, 35, explosion.size());
+    ASSERT_TRUE(second) << "the second explosion is not heard";
+    const long long startFrame = static_cast<long long>((firstEnd + *second) / kChannels);
+    EXPECT_GE(startFrame, restEndsAt);
+    EXPECT_LT(startFrame - restEndsAt, SoundOutput::kBufferFrames)
+        << "the explosion starts " << startFrame - restEndsAt << " frames after the rest";
+    EXPECT_TRUE(HeardAt(after, *second, explosion, 35));
 }
 
 // --- Files that cannot be played ------------------------------------------------

@@ -25,14 +25,14 @@ void MixerRest::Configure(long long restAfter, int frameBytes) {
 void MixerRest::OnMixed(void* self, std::uint8_t* /*stream*/, int len) {
     auto& rest = *static_cast<MixerRest*>(self);
     rest.bytes_ += len;
-    const long long restAfter = rest.restAfterBytes_.load();
-    if (restAfter <= 0) return;
+    // A buffer in which the last sound ended counts as silent.
     if (rest.mixer_->Playing(-1) > 0) {
         rest.silentFor_ = 0;
         return;
     }
     rest.silentFor_ += len;
-    if (rest.silentFor_ < restAfter) return;
+    const long long restAfter = rest.restAfterBytes_.load();
+    if (restAfter <= 0 || rest.silentFor_ < restAfter) return;
 
     std::vector<std::function<void()>> calls;
     {
