@@ -205,7 +205,7 @@ TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const SoundEffectInfo& effect : kSoundEffects) EXPECT_TRUE(output->Loaded(effect.Effect)) << effect.Name;
 
-    // Half a second of the output with all four files loaded.
+    // Half a second of the output with every file loaded.
     ASSERT_TRUE(recording.WaitUntilRecorded(BytesOf(kRate)));
     const std::size_t recordedBefore = recording.Recorded() / sizeof(std::int16_t);
     PlayExplosionSound(game);
