@@ -113,6 +113,13 @@ PrivateSoundServer::Recorder::Recorder(const PrivateSoundServer& server, const f
                 std::string("--device=") + kSink + ".monitor"},
                ServerEnvironment(server.folder_.Path(), server.Address()), file) {}
 
+bool PrivateSoundServer::Recorder::WaitUntilRecording() const {
+    return WaitFor([&] {
+        std::error_code missing;
+        return fs::file_size(file_, missing) > 0 && !missing;
+    }, 30);
+}
+
 Samples PrivateSoundServer::Recorder::Read() const {
     std::ifstream f(file_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

@@ -57,6 +57,9 @@ public:
     class Recorder {
     public:
         Recorder(const PrivateSoundServer& server, const std::filesystem::path& file);
+        // Waits until the recorder has connected and records (the sink's
+        // silence, at least); false if not within a generous deadline.
+        bool WaitUntilRecording() const;
         // The samples recorded so far.
         Samples Read() const;
 

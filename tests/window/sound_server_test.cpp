@@ -19,8 +19,10 @@ using namespace soundtest;
 
 constexpr int kExplosionVolume = 35;
 
-bool Heard(const Samples& recording) {
-    return std::any_of(recording.begin(), recording.end(), [](std::int16_t s) { return std::abs(s) > 1000; });
+// The recording holds `frames` of sound or more since its first sound.
+bool HeardFor(const Samples& recording, std::size_t frames) {
+    const auto first = std::find_if(recording.begin(), recording.end(), [](std::int16_t s) { return s != 0; });
+    return first != recording.end() && static_cast<std::size_t>(recording.end() - first) >= frames * kChannels;
 }
 
 // The window's sounds go to the server at `Address()`; the explosion is a
@@ -41,6 +43,7 @@ protected:
     // the whole explosion is surely in the recording.
     Samples RecordAHit(PrivateSoundServer& server, int cell, int reply) {
         PrivateSoundServer::Recorder recorder(server, fx.Path() / ("hit" + std::to_string(cell) + ".raw"));
+        EXPECT_TRUE(recorder.WaitUntilRecording()) << "the recorder does not record";
         Exchange(cell, reply);
         // From the first sound on, the explosion and a little more.
         WaitFor([&] {
@@ -52,10 +55,22 @@ protected:
         return recorder.Read();
     }
 
+    // The explosion is heard: at its volume (its loudest sample, its
+    // opening, at 35 %), and for most of its two seconds. The samples are
+    // compared exactly where the mixer's output is recorded straight (the
+    // sound players' own tests); a server that has just taken a new stream
+    // of a few milliseconds may drop a piece of it on a busy machine.
     void ExpectTheExplosionIn(const Samples& heard, const char* which) {
-        const auto start = FindStart(heard, explosion, kExplosionVolume, explosion.size());
-        ASSERT_TRUE(start) << which << " is not heard from its start";
-        EXPECT_TRUE(HeardAt(heard, *start, explosion, kExplosionVolume));
+        const auto isSound = [](std::int16_t s) { return s != 0; };
+        const auto first = std::find_if(heard.begin(), heard.end(), isSound);
+        ASSERT_NE(first, heard.end()) << which << " is not heard";
+        const auto last = std::find_if(heard.rbegin(), heard.rend(), isSound).base();
+        int loudest = 0;
+        for (auto s = first; s != last; ++s) loudest = std::max(loudest, std::abs(static_cast<int>(*s)));
+        const double expected = explosion.front() * kExplosionVolume / 100.0;
+        EXPECT_NEAR(loudest, expected, expected * 0.02) << which << " is not heard at its volume";
+        EXPECT_GE(last - first, static_cast<std::ptrdiff_t>(explosion.size() * 3 / 4))
+            << which << " is not heard for most of its length";
     }
 
     TempFolder fx;
@@ -76,8 +91,12 @@ TEST_F(ServerRestarted, WhileAHitSoundsTheSoundComesBackByItselfAndTheNextHitIsH
     StartBattle(LeftAlignedFleet(), StandingFleet());
     {
         PrivateSoundServer::Recorder recorder(server, fx.Path() / "first.raw");
+        ASSERT_TRUE(recorder.WaitUntilRecording()) << "the recorder does not record";
         Exchange(0, 99);  // a hit on the computer's Carrier; the computer misses
-        ASSERT_TRUE(WaitFor([&] { return Heard(recorder.Read()); }, 30)) << "the first hit is not heard";
+        // Half a second into it (of two): the mixer plays on, and the
+        // server's going shows at once.
+        ASSERT_TRUE(WaitFor([&] { return HeardFor(recorder.Read(), kRate / 2); }, 30))
+            << "the first hit is not heard";
     }
     // The server goes while the explosion sounds, and comes back.
     server.Kill();

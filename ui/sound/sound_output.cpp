@@ -16,7 +16,13 @@ using Clock = std::chrono::steady_clock;
 struct Pending {
     SoundRequest request;
     Clock::time_point asked;
+    long long playedAt = 0;  // the device's position when it was played
 };
+
+// A sound the device had taken less of than this when it was lost (about a
+// fifth of a second) was hardly heard: it is played again on the device
+// opened anew. One heard for longer is not started over.
+constexpr long long kReplayFrames = 8 * SoundDevice::kBufferFrames;
 
 bool Expired(const Pending& p, Clock::time_point now) { return now - p.asked > SoundOutput::kReadyWait; }
 
@@ -45,6 +51,7 @@ struct SoundOutput::Shared {
     bool muteChanged = false;
     std::atomic<bool> muted{false};
     bool lost = false;  // the open device was lost
+    long long lostAt = 0;  // its position then
 
     // Told by the sound's thread.
     bool tried = false;  // the first try to open the device is over
@@ -157,6 +164,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     auto lost = [&s] {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.lost = true;
+        s.lostAt = s.device.FramesMixed();
         s.work.notify_all();
     };
     // Takes the files asked for, if new; returns the SetUp they belong to.
@@ -178,13 +186,14 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     while (!s.quit) {
         Clock::time_point now = Clock::now();
         if (device.IsOpen() && s.lost) {
-            // What was played into the lost device lately is asked again,
-            // for the device opened anew: the loss often shows only when
-            // a sound wakes the resting mixer.
+            // What was played into the lost device just before is asked
+            // again, for the device opened anew: the loss often shows only
+            // when a sound wakes the resting mixer.
             s.lost = false;
             s.open = false;
             while (!recent.empty()) {
-                if (!Expired(recent.back(), now)) s.plays.push_front(recent.back());
+                const Pending& p = recent.back();
+                if (!Expired(p, now) && s.lostAt - p.playedAt <= kReplayFrames) s.plays.push_front(p);
                 recent.pop_back();
             }
             lock.unlock();
@@ -249,8 +258,9 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             lock.unlock();
             now = Clock::now();
             DropExpired(recent, now);
-            for (const Pending& p : plays) {
+            for (Pending& p : plays) {
                 if (Expired(p, now)) continue;
+                p.playedAt = device.FramesMixed();
                 device.Play(p.request);
                 recent.push_back(p);
             }
