@@ -62,6 +62,9 @@ protected:
         ASSERT_EQ(format, AUDIO_S16LSB);
         ASSERT_EQ(channels, kChannels);
         output->SetUp(game.Window.wmpSound);
+        // The files are decoded on the sound's own thread: a play waits
+        // for them only a short while.
+        for (const SoundEffectInfo& effect : kSoundEffects) output->Loaded(effect.Effect);
     }
 
     // Plays what the game queued and waits until the recording surely holds
