@@ -35,7 +35,7 @@ i16 CountOne(i16& counter) {
 void RunEnding(GameState& g, const Ending& e) {
     WindowModel& w = g.Window;
     g.BattleOn = false;
-    PlaySound(g, e.Tune, kTuneVolume);
+    PlaySound(g, e.Tune);
     (w.*e.LoserBackground).Picture = Picture::BGWater2;
     w.lbl1.Caption = e.Result;
     (w.*e.LoserLossesLabel).Caption = "Losses: " + std::to_string(CountOne(g.*e.LoserLosses));

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "autoplay/autoplay.h"
+#include "ui/sound_effects.h"
 #include "output_errors.h"
 
 namespace {
@@ -64,8 +65,10 @@ void Render(WindowModel& w) {
 }
 
 void ReportSounds(WindowModel& w) {
-    static const char* names[] = {"*sinking*", "*boom*", "*defeat tune*", "*victory tune*"};
-    for (const SoundRequest& s : w.Sounds) std::cout << "  " << names[static_cast<int>(s.Player)] << '\n';
+    for (const SoundRequest& s : w.Sounds) {
+        const SoundEffectInfo* effect = FindSoundEffect(s.Player);
+        std::cout << "  *" << (effect != nullptr ? effect->Name : "sound") << "*\n";
+    }
     w.Sounds.clear();
     for (const MessageBoxRequest& m : w.MessageBoxes) std::cout << "  [" << m.Text << "]\n";
     w.MessageBoxes.clear();

@@ -3,17 +3,23 @@
 namespace vorlane {
 
 void SetUpSoundPlayers(GameState& g) {
-    static constexpr const char* kFiles[] = {"sink.wav", "explosion1.wav", "lose.mp3", "win.mp3"};
-    for (SoundPlayer& p : g.Window.wmpSound) p.Volume = 0;
-    for (int i = 0; i < 4; ++i) g.Window.wmpSound[i].File = kFiles[i];
+    for (const SoundEffectInfo& effect : kSoundEffects) {
+        SoundPlayer& player = g.Window.wmpSound[static_cast<std::size_t>(effect.Effect)];
+        player.File = effect.File;
+        player.Volume = 0;
+    }
 }
 
-void PlaySound(GameState& g, SoundEffect player, int volume) {
-    g.Window.wmpSound[static_cast<int>(player)].Volume = volume;
-    g.Window.Sounds.push_back({player, volume});
+void PlaySound(GameState& g, SoundEffect effect, int volume) {
+    g.Window.wmpSound.at(static_cast<std::size_t>(effect)).Volume = volume;
+    g.Window.Sounds.push_back({effect, volume});
 }
 
-void PlayExplosionSound(GameState& g) { PlaySound(g, SoundEffect::Explosion, kEffectVolume); }
-void PlaySinkSound(GameState& g) { PlaySound(g, SoundEffect::Sink, kEffectVolume); }
+void PlaySound(GameState& g, SoundEffect effect) {
+    PlaySound(g, effect, kSoundEffects.at(static_cast<std::size_t>(effect)).Volume);
+}
+
+void PlayExplosionSound(GameState& g) { PlaySound(g, SoundEffect::Explosion); }
+void PlaySinkSound(GameState& g) { PlaySound(g, SoundEffect::Sink); }
 
 }  // namespace vorlane

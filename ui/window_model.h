@@ -12,6 +12,7 @@
 #include "ui/colour.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/sound_effects.h"
 
 namespace vorlane {
 
@@ -56,13 +57,11 @@ struct Reticle {
     int AimCell = -1;
 };
 
-// One of the four effect players (sink, explosion, lose, win).
+// The player of one sound effect (ui/sound_effects.h).
 struct SoundPlayer {
     std::string File;  // name inside the FX folder
     int Volume = 0;    // 0 .. 100
 };
-
-enum class SoundEffect : std::uint8_t { Sink = 0, Explosion = 1, Lose = 2, Win = 3 };
 
 // "Stop the player, set its volume, start it from the beginning."
 struct SoundRequest {
@@ -109,7 +108,7 @@ struct WindowModel {
     Reticle frmTarget;
     bool MainWindowActivated = false;  // "show the main window again" request
 
-    std::array<SoundPlayer, 4> wmpSound;
+    std::array<SoundPlayer, kSoundEffectCount> wmpSound;  // player n plays effect n
     std::vector<SoundRequest> Sounds;            // plays not yet taken by the front end
     std::vector<MessageBoxRequest> MessageBoxes;  // boxes not yet taken by the front end
     std::vector<std::string> PrintedLines;       // text printed on the window surface

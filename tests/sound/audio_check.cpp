@@ -35,10 +35,11 @@ void PutLE(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-void WriteWav(const fs::path& file, const Samples& stereo) {
+std::string WavBytes(const Samples& stereo, std::size_t padding) {
     const auto dataBytes = static_cast<std::uint32_t>(stereo.size() * sizeof(std::int16_t));
+    const auto padBytes = static_cast<std::uint32_t>(padding);
     std::string out = "RIFF";
-    PutLE(out, 36 + dataBytes, 4);
+    PutLE(out, 36 + dataBytes + (padBytes > 0 ? 8 + padBytes : 0), 4);
     out += "WAVEfmt ";
     PutLE(out, 16, 4);                      // size of the format block
     PutLE(out, 1, 2);                       // PCM
@@ -50,8 +51,15 @@ void WriteWav(const fs::path& file, const Samples& stereo) {
     out += "data";
     PutLE(out, dataBytes, 4);
     for (std::int16_t s : stereo) PutLE(out, static_cast<std::uint16_t>(s), 2);
-    WriteBytes(file, out);
+    if (padBytes > 0) {
+        out += "junk";
+        PutLE(out, padBytes, 4);
+        out.append(padBytes, '\0');
+    }
+    return out;
 }
+
+void WriteWav(const fs::path& file, const Samples& stereo) { WriteBytes(file, WavBytes(stereo)); }
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream f(file, std::ios::binary | std::ios::trunc);

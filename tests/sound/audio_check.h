@@ -29,6 +29,8 @@ using Samples = std::vector<std::int16_t>;
 // A channel switched off stays at 0.
 Samples Ramp(int frames, int peak, bool left = true, bool right = true);
 
+// A WAV file of the samples; `padding` bytes of an unknown chunk after them.
+std::string WavBytes(const Samples& stereo, std::size_t padding = 0);
 void WriteWav(const std::filesystem::path& file, const Samples& stereo);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "audio_check.h"
+#include "effect_cases.h"
 #include "game/game_state.h"
 #include "ui/sound/sound_output.h"
 #include "ui/sound_requests.h"
@@ -23,29 +24,22 @@ using namespace soundtest;
 // Enough of a long tune to show its level; the rest adds nothing.
 constexpr std::size_t kComparedSamples = 2 * kRate * kChannels;
 
-struct GameFile {
-    const char* name;
-    SoundEffect player;
-    std::function<void(GameState&)> request;
-    int heardAt;
-};
-
-class GameFileHeard : public ::testing::TestWithParam<GameFile> {};
+class GameFileHeard : public ::testing::TestWithParam<SoundEffectInfo> {};
 
 TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
-    const GameFile& c = GetParam();
+    const SoundEffectInfo& c = GetParam();
     const std::filesystem::path folder = VORLANE_FX_DIR;
     SeededRandom random{1};
     GameState game{random};
     SetUpSoundPlayers(game);
-    const std::filesystem::path path = folder / game.Window.wmpSound[static_cast<int>(c.player)].File;
+    const std::filesystem::path path = folder / game.Window.wmpSound[Index(c.Effect)].File;
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is not there";
 
     DiskRecording recording;
     auto output = std::make_unique<SoundOutput>(folder);
     ASSERT_TRUE(output->Ready()) << output->Error();
     output->SetUp(game.Window.wmpSound);
-    ASSERT_TRUE(output->Loaded(c.player)) << path << " does not decode: " << Mix_GetError();
+    ASSERT_TRUE(output->Loaded(c.Effect)) << path << " does not decode: " << Mix_GetError();
 
     // The file as the mixer decodes it, in the output's format.
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -59,27 +53,18 @@ TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
     ASSERT_GE(peak, 1024) << path << " is (nearly) silent";
 
     const std::uintmax_t before = recording.Recorded();
-    c.request(game);
+    PlaySound(game, c.Effect);
     output->PlayAll(game.Window.Sounds);
     ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(compared) + kSlackBytes));
     output.reset();
     const Samples heard = recording.Read();
 
-    const auto start = FindStart(heard, file, c.heardAt, compared);
-    ASSERT_TRUE(start) << path << " is not heard at volume " << c.heardAt;
-    EXPECT_TRUE(HeardAt(heard, *start, file, c.heardAt, compared));
+    const auto start = FindStart(heard, file, c.Volume, compared);
+    ASSERT_TRUE(start) << path << " is not heard at volume " << c.Volume;
+    EXPECT_TRUE(HeardAt(heard, *start, file, c.Volume, compared));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, GameFileHeard,
-    ::testing::Values(
-        GameFile{"Sinking", SoundEffect::Sink, PlaySinkSound, 35},
-        GameFile{"Explosion", SoundEffect::Explosion, PlayExplosionSound, 35},
-        GameFile{"DefeatTune", SoundEffect::Lose,
-                 [](GameState& g) { PlaySound(g, SoundEffect::Lose, kTuneVolume); }, 45},
-        GameFile{"VictoryTune", SoundEffect::Win,
-                 [](GameState& g) { PlaySound(g, SoundEffect::Win, kTuneVolume); }, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, GameFileHeard, ::testing::ValuesIn(kSoundEffects), CaseName);
 
 }  // namespace
 }  // namespace vorlane

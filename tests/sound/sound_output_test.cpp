@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "audio_check.h"
+#include "effect_cases.h"
+#include "sound_server.h"
 #include "game/game_state.h"
 #include "ui/sound/sound_output.h"
 #include "ui/sound_requests.h"
@@ -24,15 +26,14 @@ namespace {
 using namespace soundtest;
 
 constexpr int kPeak = 24000;
-constexpr int kAllPlayers[] = {0, 1, 2, 3};
-
-std::size_t Index(SoundEffect player) { return static_cast<std::size_t>(player); }
+using Fixtures = std::array<Samples, kSoundEffectCount>;
 
 // One fixture per player, each of its own length and level, so a request
 // heard on the wrong player shows.
-std::array<Samples, 4> DistinctFixtures() {
-    std::array<Samples, 4> files;
-    for (int n : kAllPlayers) files[n] = Ramp(kRate / 10 * (n + 2), 12000 + 4000 * n);
+Fixtures DistinctFixtures() {
+    Fixtures files;
+    for (std::size_t n = 0; n < files.size(); ++n)
+        files[n] = Ramp(kRate / 10 * static_cast<int>(n + 2), static_cast<int>(12000 + 4000 * n));
     return files;
 }
 
@@ -46,8 +47,8 @@ protected:
     void WriteFixture(SoundEffect player, const Samples& file) {
         WriteWav(recording.Folder() / game.Window.wmpSound[Index(player)].File, file);
     }
-    void WriteFixtures(const std::array<Samples, 4>& files) {
-        for (int n : kAllPlayers) WriteFixture(static_cast<SoundEffect>(n), files[n]);
+    void WriteFixtures(const Fixtures& files) {
+        for (const SoundEffectInfo& effect : kSoundEffects) WriteFixture(effect.Effect, files[Index(effect.Effect)]);
     }
 
     void Open() {
@@ -61,6 +62,9 @@ protected:
         ASSERT_EQ(format, AUDIO_S16LSB);
         ASSERT_EQ(channels, kChannels);
         output->SetUp(game.Window.wmpSound);
+        // The files are decoded on the sound's own thread: a play waits
+        // for them only a short while.
+        for (const SoundEffectInfo& effect : kSoundEffects) output->Loaded(effect.Effect);
     }
 
     // Plays what the game queued and waits until the recording surely holds
@@ -86,45 +90,29 @@ protected:
 
 // --- What the game plays, at the volumes it plays them -----------------------
 
-struct GameSound {
-    const char* name;
-    std::function<void(GameState&)> request;
-    SoundEffect player;
-    int heardAt;  // volume, 0 .. 100
-};
-
-class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<GameSound> {};
+// Each effect of the game's table, asked for as the game asks.
+class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInterface<SoundEffectInfo> {};
 
 TEST_P(GameSoundHeard, OnlyItsPlayerIsHeardOnceAtItsVolume) {
-    const GameSound& sound = GetParam();
-    const std::array<Samples, 4> files = DistinctFixtures();
-    const Samples& file = files[Index(sound.player)];
+    const SoundEffectInfo& sound = GetParam();
+    const Fixtures files = DistinctFixtures();
+    const Samples& file = files[Index(sound.Effect)];
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
 
-    sound.request(game);
+    PlaySound(game, sound.Effect);
     ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
     const Samples heard = Close();
 
-    const auto start = FindStart(heard, file, sound.heardAt, file.size());
+    const auto start = FindStart(heard, file, sound.Volume, file.size());
     ASSERT_TRUE(start) << "the recording never shows the file's start at volume "
-                       << sound.heardAt;
-    EXPECT_TRUE(HeardAt(heard, *start, file, sound.heardAt));
+                       << sound.Volume;
+    EXPECT_TRUE(HeardAt(heard, *start, file, sound.Volume));
     // Nothing after it: played once, and no other player joined in.
     EXPECT_TRUE(SilentBetween(heard, *start + file.size(), heard.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, GameSoundHeard,
-    ::testing::Values(GameSound{"Explosion", PlayExplosionSound, SoundEffect::Explosion, 35},
-                      GameSound{"Sinking", PlaySinkSound, SoundEffect::Sink, 35},
-                      GameSound{"DefeatTune",
-                                [](GameState& g) { PlaySound(g, SoundEffect::Lose, kTuneVolume); },
-                                SoundEffect::Lose, 45},
-                      GameSound{"VictoryTune",
-                                [](GameState& g) { PlaySound(g, SoundEffect::Win, kTuneVolume); },
-                                SoundEffect::Win, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, GameSoundHeard, ::testing::ValuesIn(kSoundEffects), CaseName);
 
 // --- The volume scale ----------------------------------------------------------
 
@@ -215,12 +203,12 @@ TEST_F(SoundOutputOnDisk, TheSinkingSoundsWithTheExplosionOfTheSameHit) {
 }
 
 TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
-    const std::array<Samples, 4> files = DistinctFixtures();
+    const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
-    for (int n : kAllPlayers) EXPECT_TRUE(output->Loaded(static_cast<SoundEffect>(n))) << n;
+    for (const SoundEffectInfo& effect : kSoundEffects) EXPECT_TRUE(output->Loaded(effect.Effect)) << effect.Name;
 
-    // Half a second of the output with all four files loaded.
+    // Half a second of the output with every file loaded.
     ASSERT_TRUE(recording.WaitUntilRecorded(BytesOf(kRate)));
     const std::size_t recordedBefore = recording.Recorded() / sizeof(std::int16_t);
     PlayExplosionSound(game);
@@ -237,34 +225,55 @@ TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
 
 // --- Resting while nothing plays ------------------------------------------------
 
+// Waits until the mixer rests.
+void WaitForTheRest(const SoundOutput& output) {
+    ASSERT_TRUE(WaitFor([&] { return output.Resting(); }, 60)) << "the mixer never rests";
+}
+
 TEST_F(SoundOutputOnDisk, ASoundAfterALongSilenceStartsWithinOneBuffer) {
     const Samples explosion = Ramp(kRate / 5, kPeak);
     WriteFixture(SoundEffect::Explosion, explosion);
     ASSERT_NO_FATAL_FAILURE(Open());
 
     // After a while of silence the mixer rests and the device gets nothing.
-    for (int wait = 0; !output->Resting(); ++wait) {
-        ASSERT_LT(wait, 30000) << "the mixer never rests";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_NO_FATAL_FAILURE(WaitForTheRest(*output));
     const long long restedAt = output->FramesMixed();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(output->FramesMixed(), restedAt) << "a resting mixer mixes nothing";
     EXPECT_GE(recording.Recorded(), BytesOf(static_cast<std::size_t>(restedAt) * kChannels) - kSlackBytes);
+    // The silence the mixer mixes before it rests, in buffers: the device
+    // has played nothing else since it opened.
+    ASSERT_EQ(restedAt % SoundOutput::kBufferFrames, 0);
+    const long long restBuffers = restedAt / SoundOutput::kBufferFrames;
 
+    // An explosion wakes it; after it the mixer rests again, as long after
+    // the buffer in which it ended; a second explosion wakes it again.
+    PlayExplosionSound(game);
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheRest(*output));
     PlayExplosionSound(game);
     ASSERT_NO_FATAL_FAILURE(PlayQueued(explosion.size()));
     const Samples heard = Close();
 
-    // Counted in the recording: silence up to the rest, then the explosion
-    // in the first buffer mixed after it.
-    const auto start = FindStart(heard, explosion, 35, explosion.size());
-    ASSERT_TRUE(start) << "the explosion is not heard";
-    const long long startFrame = static_cast<long long>(*start / kChannels);
-    EXPECT_GE(startFrame, restedAt);
-    EXPECT_LT(startFrame - restedAt, SoundOutput::kBufferFrames)
-        << "the explosion starts " << startFrame - restedAt << " frames after the rest";
-    EXPECT_TRUE(HeardAt(heard, *start, explosion, 35));
+    // Counted in the recording, which the device fills one buffer at a
+    // time (also with what SDL gives it while the device is still being
+    // opened, before the mixer's first buffer): the second explosion starts
+    // in the first buffer after the rest that followed the first.
+    const auto first = FindStart(heard, explosion, 35, explosion.size());
+    ASSERT_TRUE(first) << "the first explosion is not heard";
+    EXPECT_TRUE(HeardAt(heard, *first, explosion, 35));
+    const std::size_t firstEnd = *first + explosion.size();
+    const long long lastBufferOfTheFirst =
+        static_cast<long long>((firstEnd / kChannels - 1) / SoundOutput::kBufferFrames);
+    const long long restEndsAt = (lastBufferOfTheFirst + restBuffers) * SoundOutput::kBufferFrames;
+    const Samples after(heard.begin() + static_cast<std::ptrdiff_t>(firstEnd), heard.end());
+    const auto second = FindStart(after, explosion, 35, explosion.size());
+    ASSERT_TRUE(second) << "the second explosion is not heard";
+    const long long startFrame = static_cast<long long>((firstEnd + *second) / kChannels);
+    EXPECT_GE(startFrame, restEndsAt);
+    EXPECT_LT(startFrame - restEndsAt, SoundOutput::kBufferFrames)
+        << "the explosion starts " << startFrame - restEndsAt << " frames after the rest";
+    EXPECT_TRUE(HeardAt(after, *second, explosion, 35));
 }
 
 // --- Files that cannot be played ------------------------------------------------
@@ -275,8 +284,10 @@ enum class Standing { Nothing, Bytes, NamedPipe, Folder };
 struct BadFile {
     const char* name;
     Standing standing;
-    std::string bytes;  // for Standing::Bytes
+    std::function<std::string()> bytes;  // for Standing::Bytes
 };
+
+std::string Text(const std::string& text) { return text; }
 
 // A WAV file cut off in its format block.
 std::string WavHeaderOnly() {
@@ -288,13 +299,13 @@ class UnplayableFile : public SoundOutputOnDisk, public ::testing::WithParamInte
 
 TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     const BadFile& bad = GetParam();
-    const std::array<Samples, 4> files = DistinctFixtures();
+    const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
-    const auto explosionFile = recording.Folder() / game.Window.wmpSound[1].File;
+    const auto explosionFile = recording.Folder() / game.Window.wmpSound[Index(SoundEffect::Explosion)].File;
     std::filesystem::remove(explosionFile);
     switch (bad.standing) {
         case Standing::Nothing: break;
-        case Standing::Bytes: WriteBytes(explosionFile, bad.bytes); break;
+        case Standing::Bytes: WriteBytes(explosionFile, bad.bytes()); break;
         // Opening a named pipe to read waits for a writer that never comes.
         case Standing::NamedPipe: ASSERT_EQ(::mkfifo(explosionFile.c_str(), 0644), 0); break;
         case Standing::Folder: std::filesystem::create_directory(explosionFile); break;
@@ -305,27 +316,47 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
 
     // The hit that wins the game: explosion and victory tune together.
     PlayExplosionSound(game);
-    PlaySound(game, SoundEffect::Win, kTuneVolume);
+    PlaySound(game, SoundEffect::Win);
     const Samples& win = files[Index(SoundEffect::Win)];
+    const int winVolume = FindSoundEffect(SoundEffect::Win)->Volume;
     ASSERT_NO_FATAL_FAILURE(PlayQueued(win.size()));
     const Samples heard = Close();
 
-    const auto start = FindStart(heard, win, 45, win.size());
+    const auto start = FindStart(heard, win, winVolume, win.size());
     ASSERT_TRUE(start) << "the victory tune is not heard alone";
-    EXPECT_TRUE(HeardAt(heard, *start, win, 45));
+    EXPECT_TRUE(HeardAt(heard, *start, win, winVolume));
     EXPECT_TRUE(SilentBetween(heard, *start + win.size(), heard.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnplayableFile,
-    ::testing::Values(BadFile{"Missing", Standing::Nothing, ""},
-                      BadFile{"Empty", Standing::Bytes, ""},
-                      BadFile{"Text", Standing::Bytes, "this is not a sound file\n"},
-                      BadFile{"TruncatedWav", Standing::Bytes, WavHeaderOnly()},
-                      BadFile{"FakeMp3", Standing::Bytes, "ID3\x03" + std::string(600, '\x5a')},
-                      BadFile{"NamedPipe", Standing::NamedPipe, ""},
-                      BadFile{"Folder", Standing::Folder, ""}),
+    ::testing::Values(BadFile{"Missing", Standing::Nothing, {}},
+                      BadFile{"Empty", Standing::Bytes, [] { return Text(""); }},
+                      BadFile{"Text", Standing::Bytes, [] { return Text("this is not a sound file\n"); }},
+                      BadFile{"TruncatedWav", Standing::Bytes, WavHeaderOnly},
+                      BadFile{"FakeMp3", Standing::Bytes, [] { return "ID3\x03" + std::string(600, '\x5a'); }},
+                      // No effect of the game: a sound longer than 30 s
+                      // (5.5 MB, under the size bound), and a short sound
+                      // in a file bigger than 8 MiB.
+                      BadFile{"LongerThanThirtySeconds", Standing::Bytes,
+                              [] { return WavBytes(Ramp(kRate * 31, kPeak)); }},
+                      BadFile{"BiggerThanEightMiB", Standing::Bytes,
+                              [] { return WavBytes(Ramp(kRate, kPeak), std::size_t{8} << 20); }},
+                      BadFile{"NamedPipe", Standing::NamedPipe, {}},
+                      BadFile{"Folder", Standing::Folder, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The longest sound an effect may be, 30 s, and a file padded to just under
+// 8 MiB, are played.
+TEST_F(SoundOutputOnDisk, SoundsUpToTheBoundsArePlayable) {
+    WriteWav(recording.Folder() / FindSoundEffect(SoundEffect::Lose)->File, Ramp(kRate * 30, kPeak));
+    const Samples explosion = Ramp(kRate / 5, kPeak);
+    WriteBytes(recording.Folder() / FindSoundEffect(SoundEffect::Explosion)->File,
+               WavBytes(explosion, (std::size_t{8} << 20) - 64 - BytesOf(explosion.size())));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(output->Loaded(SoundEffect::Lose));
+    EXPECT_TRUE(output->Loaded(SoundEffect::Explosion));
+}
 
 // --- Without a sound device ------------------------------------------------------
 
@@ -343,20 +374,20 @@ TEST_P(WithoutSoundDevice, EverythingIsHarmless) {
     SeededRandom random{1};
     GameState game{random};
     SetUpSoundPlayers(game);
-    const std::array<Samples, 4> files = DistinctFixtures();
-    for (int n : kAllPlayers) WriteWav(folder.Path() / game.Window.wmpSound[n].File, files[n]);
+    const Fixtures files = DistinctFixtures();
+    for (const SoundEffectInfo& effect : kSoundEffects) WriteWav(folder.Path() / effect.File, files[Index(effect.Effect)]);
     ::setenv("SDL_AUDIODRIVER", driver.sdlName, 1);
 
     SoundOutput output(folder.Path());
     EXPECT_EQ(output.Ready(), driver.opens);
     EXPECT_EQ(output.Error().empty(), driver.opens) << output.Error();
     output.SetUp(game.Window.wmpSound);
-    for (int n : kAllPlayers)
-        EXPECT_EQ(output.Loaded(static_cast<SoundEffect>(n)), driver.opens) << n;
+    for (const SoundEffectInfo& effect : kSoundEffects)
+        EXPECT_EQ(output.Loaded(effect.Effect), driver.opens) << effect.Name;
 
-    for (int n : kAllPlayers) PlaySound(game, static_cast<SoundEffect>(n), 45);
+    for (const SoundEffectInfo& effect : kSoundEffects) PlaySound(game, effect.Effect, 45);
     PlayExplosionSound(game);
-    game.Window.Sounds.push_back({static_cast<SoundEffect>(7), 50});  // no such player
+    game.Window.Sounds.push_back({static_cast<SoundEffect>(kSoundEffectCount), 50});  // no such player
     EXPECT_NO_THROW(output.PlayAll(game.Window.Sounds));
     EXPECT_TRUE(game.Window.Sounds.empty());
     EXPECT_NO_THROW(output.Play({SoundEffect::Win, 1000}));

@@ -13,9 +13,12 @@
 #include "ui/qt/display_failure.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/standard_streams.h"
 #include "ui/qt/startup_failure.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything else: no library may write into another file.
+    vorlane::qt::OpenClosedStandardStreams();
     // --help and --version are answered without a window.
     if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
 

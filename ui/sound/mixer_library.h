@@ -35,7 +35,12 @@ inline constexpr const char* kMixerLibraryFile = "libSDL2_mixer-2.0.so.0";
     X(PlayChannel, Mix_PlayChannel) \
     X(HaltChannel, Mix_HaltChannel) \
     X(Playing, Mix_Playing) \
-    X(MasterVolume, Mix_MasterVolume)
+    X(MasterVolume, Mix_MasterVolume) \
+    X(SetEventFilter, SDL_SetEventFilter) \
+    X(RWFromFile, SDL_RWFromFile) \
+    X(LoadMUS_RW, Mix_LoadMUS_RW) \
+    X(MusicDuration, Mix_MusicDuration) \
+    X(FreeMusic, Mix_FreeMusic)
 
 struct MixerLibrary {
 #define VORLANE_MIXER_FIELD(field, function) decltype(&function) field = nullptr;

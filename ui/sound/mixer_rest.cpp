@@ -6,24 +6,33 @@
 
 namespace vorlane {
 
-void MixerRest::Install(const MixerLibrary& mixer, long long restAfter, int frameBytes) {
+void MixerRest::Hook(const MixerLibrary& mixer) {
     mixer_ = &mixer;
-    restAfter_ = restAfter;
-    frameBytes_ = frameBytes > 0 ? frameBytes : 4;
+    restAfterBytes_ = 0;
+    bytes_ = 0;
+    silentFor_ = 0;
+    // With no device open the mixer has nothing to lock: this only sets
+    // the hook its first buffer will call.
     mixer.SetPostMix(&MixerRest::OnMixed, this);
+}
+
+void MixerRest::Configure(long long restAfter, int frameBytes) {
+    frameBytes_ = frameBytes > 0 ? frameBytes : 4;
+    restAfterBytes_ = restAfter * frameBytes_;
 }
 
 // On the mixer's thread, with the device's lock held, after each buffer.
 void MixerRest::OnMixed(void* self, std::uint8_t* /*stream*/, int len) {
     auto& rest = *static_cast<MixerRest*>(self);
-    const long long frames = len / rest.frameBytes_;
-    rest.frames_ += frames;
+    rest.bytes_ += len;
+    // A buffer in which the last sound ended counts as silent.
     if (rest.mixer_->Playing(-1) > 0) {
         rest.silentFor_ = 0;
         return;
     }
-    rest.silentFor_ += frames;
-    if (rest.silentFor_ < rest.restAfter_) return;
+    rest.silentFor_ += len;
+    const long long restAfter = rest.restAfterBytes_.load();
+    if (restAfter <= 0 || rest.silentFor_ < restAfter) return;
 
     std::vector<std::function<void()>> calls;
     {

@@ -20,9 +20,14 @@ struct MixerLibrary;
 
 class MixerRest {
 public:
-    // Hooks the open mixer: it rests after `restAfter` frames of silence in
-    // a row. `frameBytes` is the size of one frame of the device's format.
-    void Install(const MixerLibrary& mixer, long long restAfter, int frameBytes);
+    // Hooks the mixer before its device opens, so every buffer it mixes
+    // is counted from the device's first on (the device starts mixing
+    // while it is still being opened). It does not rest until configured.
+    void Hook(const MixerLibrary& mixer);
+    // With the device open: the mixer rests after `restAfter` frames of
+    // silence in a row; `frameBytes` is the size of one frame of the
+    // device's format.
+    void Configure(long long restAfter, int frameBytes);
 
     // Runs a call into the mixer (SDL_mixer's functions that lock the audio
     // device). While the mixer works: here and now. While it rests (its
@@ -44,8 +49,9 @@ public:
     };
 
     bool Resting() const;
-    // Frames the mixer has produced since it was hooked.
-    long long FramesMixed() const { return frames_.load(); }
+    // Frames the mixer has produced since it was hooked: the device's
+    // position.
+    long long FramesMixed() const { return bytes_.load() / frameBytes_.load(); }
 
 private:
     static void OnMixed(void* self, std::uint8_t* stream, int len);
@@ -56,12 +62,13 @@ private:
     bool resting_ = false;
     std::vector<std::function<void()>> calls_;  // for the mixer's thread to run as it wakes
 
-    // Touched by the mixer's thread only.
     const MixerLibrary* mixer_ = nullptr;
-    long long restAfter_ = 0;
-    long long silentFor_ = 0;
-    int frameBytes_ = 4;
-    std::atomic<long long> frames_{0};
+    // Bytes of silence in a row after which the mixer rests; never until
+    // configured.
+    std::atomic<long long> restAfterBytes_{0};
+    std::atomic<int> frameBytes_{4};
+    std::atomic<long long> bytes_{0};
+    long long silentFor_ = 0;  // bytes; touched by the mixer's thread only
 };
 
 }  // namespace vorlane

@@ -9,4 +9,11 @@ bool IsRegularSoundFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, error);
 }
 
+bool IsOpenableSoundFile(const std::filesystem::path& file) {
+    if (!IsRegularSoundFile(file)) return false;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return !error && bytes <= kMaxSoundFileBytes;
+}
+
 }  // namespace vorlane

@@ -1,167 +1,108 @@
 #include "ui/sound/sound_output.h"
 
-#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <optional>
 #include <utility>
 
-#include "ui/sound/alsa_messages.h"
-#include "ui/sound/mixer_library.h"
-#include "ui/sound/sound_file.h"
+#include "ui/sound/reopen_schedule.h"
 
 namespace vorlane {
 
 namespace {
 
-constexpr int kPlayers = 4;  // channel n plays player n
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kRestAfterSeconds = 2;  // of silence, before the mixer rests
+using Clock = std::chrono::steady_clock;
 
-int Channel(SoundEffect player) { return static_cast<int>(player); }
+struct Pending {
+    SoundRequest request;
+    Clock::time_point asked;
+    long long playedAt = 0;  // the device's position when it was played
+};
 
-// The mixer's level (0 .. MIX_MAX_VOLUME) nearest to a player volume (0 .. 100).
-int MixerVolume(int volume) {
-    volume = std::clamp(volume, 0, 100);
-    return (volume * MIX_MAX_VOLUME + 50) / 100;
+// A sound the device had taken less of than this when it was lost (about a
+// fifth of a second) was hardly heard: it is played again on the device
+// opened anew. One heard for longer is not started over.
+constexpr long long kReplayFrames = 8 * SoundDevice::kBufferFrames;
+
+bool Expired(const Pending& p, Clock::time_point now) { return now - p.asked > SoundOutput::kReadyWait; }
+
+void DropExpired(std::deque<Pending>& plays, Clock::time_point now) {
+    while (!plays.empty() && Expired(plays.front(), now)) plays.pop_front();
 }
 
 }  // namespace
 
-SoundOutput::SoundOutput(std::filesystem::path fxFolder) : fxFolder_(std::move(fxFolder)) {}
+// What the window and the sound's thread share. The thread holds it too,
+// so a thread still held by a sound server past the window's end finds it.
+struct SoundOutput::Shared {
+    explicit Shared(std::filesystem::path fxFolder) : device(std::move(fxFolder)) {}
 
-// The window never waits for the sound: the device opens and the files load
-// on threads of their own.
-void SoundOutput::StartOpening() {
-    std::call_once(opening_, [this] {
-        opened_ = std::async(std::launch::async, [this] { Open(); }).share();
-    });
-}
+    SoundDevice device;  // the sound's thread's own (Resting, FramesMixed: any)
 
-void SoundOutput::WaitForOpening() {
-    StartOpening();
-    opened_.wait();
-}
+    std::mutex mutex;
+    std::condition_variable work;     // the sound's thread waits on it
+    std::condition_variable changed;  // the diagnostics wait on it
 
-void SoundOutput::Open() {
-    const MixerLibrary* mix = LoadMixerLibrary(error_);
-    if (mix == nullptr) return;
-    // The window owns Ctrl+C and termination; SDL must not turn them into
-    // quit events nobody reads.
-    mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SilenceAlsaMessages();
-    if (mix->Init(SDL_INIT_AUDIO) != 0) {
-        error_ = mix->GetError();
-        return;
-    }
-    sdlAudio_ = true;
-    mix->MixInit(MIX_INIT_MP3);  // without an MP3 decoder the tunes stay silent
-    if (mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        error_ = mix->GetError();
-        // Without a device nothing of SDL's audio is needed, and some of it
-        // would go on waking (its ALSA driver looks for new devices ten
-        // times a second).
-        mix->MixQuit();
-        mix->QuitSubSystem(SDL_INIT_AUDIO);
-        sdlAudio_ = false;
-        return;
-    }
-    int frequency = kFrequency, channels = kOutputChannels;
-    Uint16 format = MIX_DEFAULT_FORMAT;
-    mix->QuerySpec(&frequency, &format, &channels);
-    {
-        const MixerRest::Awake awake(rest_);
-        mix->AllocateChannels(kPlayers);
-        // Muted or not as the switch stands, whatever an earlier output left.
-        mix->MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
-        rest_.Install(*mix, static_cast<long long>(kRestAfterSeconds) * frequency,
-                      channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
-    }
-    mixer_ = mix;
-    ready_ = true;
-}
+    // Asked of the sound's thread.
+    bool quit = false;
+    std::optional<std::array<std::string, kSoundEffectCount>> files;  // to load
+    int filesAsked = 0;  // how many times
+    std::deque<Pending> plays;
+    bool muteChanged = false;
+    std::atomic<bool> muted{false};
+    bool lost = false;  // the open device was lost
+    long long lostAt = 0;  // its position then
+
+    // Told by the sound's thread.
+    bool tried = false;  // the first try to open the device is over
+    bool open = false;
+    std::string error;
+    int filesLoaded = 0;  // the SetUp whose files are loaded
+    std::array<bool, kSoundEffectCount> loaded{};
+    bool finished = false;
+};
+
+SoundOutput::SoundOutput(std::filesystem::path fxFolder)
+    : shared_(std::make_shared<Shared>(std::move(fxFolder))) {}
 
 SoundOutput::~SoundOutput() {
-    if (!opened_.valid()) return;  // never set up: nothing was opened
-    WaitForLoading();
-    const MixerRest::Awake awake(rest_);
-    if (ready_) mixer_->HaltChannel(-1);
-    FreeChunks();
-    if (ready_) mixer_->CloseAudio();
-    if (sdlAudio_) {
-        mixer_->MixQuit();
-        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
+    if (!thread_.joinable()) return;  // never set up: nothing was opened
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->quit = true;
+    shared_->work.notify_all();
+    const bool finished = shared_->changed.wait_for(lock, kCloseWait, [this] { return shared_->finished; });
+    lock.unlock();
+    // A thread held by a server that does not answer ends with the process.
+    if (finished) {
+        thread_.join();
+    } else {
+        thread_.detach();
     }
 }
 
-void SoundOutput::WaitForLoading() {
-    WaitForOpening();
-    if (loaded_.valid()) loaded_.wait();
+void SoundOutput::Start() {
+    std::call_once(starting_, [this] { thread_ = std::thread(&SoundOutput::Run, shared_); });
 }
 
-// Call with the mixer awake.
-void SoundOutput::FreeChunks() {
-    for (int i = 0; i < kPlayers; ++i) {
-        if (chunks_[i] == nullptr) continue;
-        mixer_->HaltChannel(i);
-        mixer_->FreeChunk(chunks_[i]);
-        chunks_[i] = nullptr;
+void SoundOutput::SetUp(const std::array<SoundPlayer, kSoundEffectCount>& players) {
+    std::array<std::string, kSoundEffectCount> files;
+    for (std::size_t i = 0; i < files.size(); ++i) files[i] = players[i].File;
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->files = std::move(files);
+        ++shared_->filesAsked;
+        shared_->work.notify_all();
     }
-}
-
-void SoundOutput::SetUp(const std::array<SoundPlayer, 4>& players) {
-    if (loaded_.valid()) {
-        WaitForLoading();
-        const MixerRest::Awake awake(rest_);
-        FreeChunks();
-    }
-    StartOpening();
-    std::array<std::string, 4> files;
-    for (int i = 0; i < kPlayers; ++i) files[i] = players[i].File;
-    loaded_ = std::async(std::launch::async, [this, files] { Load(files); }).share();
-}
-
-void SoundOutput::Load(const std::array<std::string, 4>& files) {
-    opened_.wait();
-    if (!ready_) return;
-    for (int i = 0; i < kPlayers; ++i) {
-        if (files[i].empty() || !IsRegularSoundFile(fxFolder_ / files[i])) continue;
-        // Decoded whole into the device's format (MP3 included), so a play
-        // starts at once and every player can overlap the others.
-        chunks_[i] = mixer_->LoadWAV((fxFolder_ / files[i]).string().c_str());
-    }
-}
-
-bool SoundOutput::Ready() {
-    WaitForOpening();
-    return ready_;
-}
-
-const std::string& SoundOutput::Error() {
-    WaitForOpening();
-    return error_;
-}
-
-bool SoundOutput::Loaded(SoundEffect player) {
-    WaitForLoading();
-    const int channel = Channel(player);
-    return channel >= 0 && channel < kPlayers && chunks_[channel] != nullptr;
+    Start();
 }
 
 void SoundOutput::Play(const SoundRequest& request) {
-    const int channel = Channel(request.Player);
-    WaitForLoading();
-    if (!ready_ || channel < 0 || channel >= kPlayers) return;
-    Mix_Chunk* chunk = chunks_[channel];
-    const int volume = MixerVolume(request.Volume);
-    rest_.Call([mix = mixer_, channel, chunk, volume] {
-        mix->Volume(channel, volume);
-        if (chunk == nullptr) {
-            mix->HaltChannel(channel);
-            return;
-        }
-        // Playing on a busy channel stops its sound and starts the new one
-        // in the same step, so a restart leaves no gap.
-        mix->PlayChannel(channel, chunk, 0);
-    });
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->plays.push_back({request, Clock::now()});
+        shared_->work.notify_all();
+    }
+    Start();
 }
 
 void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
@@ -171,12 +112,169 @@ void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
 
 void SoundOutput::SetMuted(bool muted) {
     muted_ = muted;
-    // The mixer's master volume scales every channel on top of its own. A
-    // device still opening takes the switch as it stands when it opens.
-    if (!opened_.valid()) return;
-    opened_.wait();
-    if (!ready_) return;
-    rest_.Call([mix = mixer_, muted] { mix->MasterVolume(muted ? 0 : MIX_MAX_VOLUME); });
+    // A device not open yet takes the switch as it stands when it opens.
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->muted = muted;
+    shared_->muteChanged = true;
+    shared_->work.notify_all();
+}
+
+bool SoundOutput::Ready() {
+    Start();
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->changed.wait(lock, [this] { return shared_->tried; });
+    return shared_->open;
+}
+
+std::string SoundOutput::Error() {
+    Start();
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->changed.wait(lock, [this] { return shared_->tried; });
+    return shared_->error;
+}
+
+bool SoundOutput::Loaded(SoundEffect player) {
+    Start();
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->changed.wait(lock, [this] {
+        return shared_->tried && (!shared_->open || shared_->filesLoaded == shared_->filesAsked);
+    });
+    const auto effect = static_cast<std::size_t>(player);
+    return shared_->open && effect < kSoundEffectCount && shared_->loaded[effect];
+}
+
+bool SoundOutput::Resting() const { return shared_->device.Resting(); }
+
+long long SoundOutput::FramesMixed() const { return shared_->device.FramesMixed(); }
+
+// The sound's thread. It holds the mutex only to look at what is asked and
+// to tell what it did, never while it calls into the device, which may wait
+// on a sound server.
+void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
+    SoundDevice& device = s.device;
+    std::array<std::string, kSoundEffectCount> files;
+    bool haveFiles = false;
+    std::deque<Pending> recent;  // played into the device lately
+    int failures = 0;
+    Clock::time_point nextTry = Clock::now();
+    std::optional<Clock::time_point> lastTry;
+
+    // Called by SDL's audio thread when the device is gone.
+    auto lost = [&s] {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.lost = true;
+        s.lostAt = s.device.FramesMixed();
+        s.work.notify_all();
+    };
+    // Takes the files asked for, if new; returns the SetUp they belong to.
+    auto takeFiles = [&] {
+        if (s.files) {
+            files = std::move(*s.files);
+            s.files.reset();
+            haveFiles = true;
+        }
+        return s.filesAsked;
+    };
+    auto tellLoaded = [&](int setUp) {
+        if (!haveFiles) return;
+        s.filesLoaded = setUp;
+        for (std::size_t i = 0; i < kSoundEffectCount; ++i) s.loaded[i] = device.Loaded(i);
+    };
+
+    std::unique_lock<std::mutex> lock(s.mutex);
+    while (!s.quit) {
+        Clock::time_point now = Clock::now();
+        if (device.IsOpen() && s.lost) {
+            // What was played into the lost device just before is asked
+            // again, for the device opened anew: the loss often shows only
+            // when a sound wakes the resting mixer.
+            s.lost = false;
+            s.open = false;
+            while (!recent.empty()) {
+                const Pending& p = recent.back();
+                if (!Expired(p, now) && s.lostAt - p.playedAt <= kReplayFrames) s.plays.push_front(p);
+                recent.pop_back();
+            }
+            lock.unlock();
+            device.Close();
+            lock.lock();
+            failures = 0;
+            nextTry = Clock::now();
+            continue;
+        }
+
+        if (!device.IsOpen()) {
+            DropExpired(s.plays, now);
+            const bool asked = !s.plays.empty() && (!lastTry || now - *lastTry >= kReopenOnPlayGap);
+            if (now < nextTry && !asked) {
+                Clock::time_point wakeAt = nextTry;
+                if (!s.plays.empty()) wakeAt = std::min(wakeAt, *lastTry + kReopenOnPlayGap);
+                s.work.wait_until(lock, wakeAt);
+                continue;
+            }
+            const int setUp = takeFiles();
+            const bool muted = s.muted;
+            s.muteChanged = false;
+            s.lost = false;
+            lock.unlock();
+            const bool opened = device.Open(muted, lost);
+            if (opened && haveFiles) device.Load(files);
+            lock.lock();
+            lastTry = Clock::now();
+            s.tried = true;
+            s.open = opened;
+            s.error = device.Error();
+            if (opened) {
+                failures = 0;
+                tellLoaded(setUp);
+            } else {
+                nextTry = *lastTry + ReopenDelay(++failures);
+            }
+            s.changed.notify_all();
+            continue;
+        }
+
+        if (s.files) {
+            const int setUp = takeFiles();
+            lock.unlock();
+            device.Load(files);
+            lock.lock();
+            tellLoaded(setUp);
+            s.changed.notify_all();
+            continue;
+        }
+        if (s.muteChanged) {
+            s.muteChanged = false;
+            const bool muted = s.muted;
+            lock.unlock();
+            device.SetMuted(muted);
+            lock.lock();
+            continue;
+        }
+        if (!s.plays.empty()) {
+            std::deque<Pending> plays;
+            plays.swap(s.plays);
+            lock.unlock();
+            now = Clock::now();
+            DropExpired(recent, now);
+            for (Pending& p : plays) {
+                if (Expired(p, now)) continue;
+                p.playedAt = device.FramesMixed();
+                device.Play(p.request);
+                recent.push_back(p);
+            }
+            lock.lock();
+            continue;
+        }
+        s.work.wait(lock);
+    }
+    lock.unlock();
+    device.Close();
+    lock.lock();
+    s.open = false;
+    s.finished = true;
+    s.changed.notify_all();
 }
 
 }  // namespace vorlane

@@ -1,47 +1,57 @@
-// Plays the game's sound requests through SDL2_mixer: one mixer channel
-// per effect player, so the four effects can sound at the same time.
+// Plays the game's sound requests on a thread of its own: the window hands
+// it requests and never waits on it. That thread opens the audio device,
+// decodes the files, plays, and opens the device again when it is lost.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
-#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "ui/sound/mixer_rest.h"
+#include "ui/sound/sound_device.h"
 #include "ui/window_model.h"
-
-struct Mix_Chunk;
 
 namespace vorlane {
 
-struct MixerLibrary;
-
 class SoundOutput {
 public:
-    // Frames of one mixer buffer (about 23 ms): a sound asked for starts
-    // within one buffer.
-    static constexpr int kBufferFrames = 1024;
+    // Frames of one mixer buffer (about 23 ms): a sound asked for while the
+    // device is ready starts within one buffer.
+    static constexpr int kBufferFrames = SoundDevice::kBufferFrames;
+    // A sound asked for before the device is ready (still opening or
+    // decoding, or opening again after it was lost) is played when it is
+    // ready if that is within this time of the request, else dropped: half
+    // a second is about as late as a sound can come and still be heard as
+    // the shot's. The window never waits for it.
+    static constexpr std::chrono::milliseconds kReadyWait{500};
+    // How long closing waits for the sound's thread to stop the device: a
+    // sound server answers within milliseconds; one that does not answer
+    // does not keep the program from ending.
+    static constexpr std::chrono::milliseconds kCloseWait{2000};
 
     // The players' files are read from fxFolder. Nothing is loaded or
     // opened yet: a window nobody plays in needs no sound.
     explicit SoundOutput(std::filesystem::path fxFolder);
+    // Stops the sound's thread, waiting at most kCloseWait.
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
     // Opens the audio device and loads each player's file (WAV or MP3) into
-    // memory, on threads of their own: returns at once; nothing is heard.
-    // A missing or undecodable file leaves that player silent; without a
-    // usable audio device the output stays silent. Calling it again
+    // memory, on the sound's thread: returns at once; nothing is heard.
+    // A missing, undecodable or over-long file leaves that player silent;
+    // without a usable audio device the output stays silent and tries the
+    // device again now and then (reopen_schedule.h). Calling it again
     // replaces the players' files.
-    void SetUp(const std::array<SoundPlayer, 4>& players);
+    void SetUp(const std::array<SoundPlayer, kSoundEffectCount>& players);
 
     // Stops the request's player, sets its volume (0 .. 100, clamped) and
-    // starts its file from the beginning, once. Returns at once (a play
-    // while the files still load waits for them).
+    // starts its file from the beginning, once. Returns at once.
     void Play(const SoundRequest& request);
 
     // Plays every queued request in order and empties the queue.
@@ -53,38 +63,28 @@ public:
     void SetMuted(bool muted);
     bool Muted() const { return muted_; }
 
-    // The audio device is open (for diagnostics; opens it, and waits).
+    // For diagnostics and tests; these wait for the sound's thread.
+    // The audio device opened at the first try (starts the sound's thread).
     bool Ready();
-    // Why the audio device could not be opened; empty when Ready().
-    const std::string& Error();
-    // The player's file was loaded (for diagnostics; waits for the loading).
+    // Why the audio device could not be opened; empty when it is open.
+    std::string Error();
+    // The player's file was loaded (waits for the loading).
     bool Loaded(SoundEffect player);
     // After a while of silence the mixer rests: the device gets no buffers
-    // until the next play (for diagnostics).
-    bool Resting() const { return rest_.Resting(); }
-    // Frames the mixer has produced: the device's position.
-    long long FramesMixed() const { return rest_.FramesMixed(); }
+    // until the next play.
+    bool Resting() const;
+    // Frames the mixer has produced on the device now open: its position.
+    long long FramesMixed() const;
 
 private:
-    void StartOpening();
-    void WaitForOpening();
-    void Open();
-    void Load(const std::array<std::string, 4>& files);
-    void WaitForLoading();
-    void FreeChunks();
+    struct Shared;
+    void Start();
+    static void Run(const std::shared_ptr<Shared>& shared);
 
-    std::filesystem::path fxFolder_;
-    // Written by the opening and the loading, read after waiting for them.
-    const MixerLibrary* mixer_ = nullptr;
-    bool sdlAudio_ = false;
-    bool ready_ = false;
-    std::string error_;
-    std::array<Mix_Chunk*, 4> chunks_{};
-    MixerRest rest_;
-    std::once_flag opening_;
-    std::shared_future<void> opened_;
-    std::shared_future<void> loaded_;
-    std::atomic<bool> muted_{false};  // read by the opening
+    std::shared_ptr<Shared> shared_;
+    std::once_flag starting_;
+    std::thread thread_;
+    std::atomic<bool> muted_{false};
 };
 
 }  // namespace vorlane

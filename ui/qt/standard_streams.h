@@ -1,0 +1,13 @@
+// Standard input, output and error, open before anything else runs.
+#pragma once
+
+namespace vorlane::qt {
+
+// Opens each of standard input, output and error that the program was
+// started without (`2>&-`) on /dev/null. Otherwise the next file or socket
+// opened (the display's, a sound server's) would take its number, and a
+// library writing a warning to standard error would write it into that
+// connection. Call it first thing in main(), before any thread starts.
+void OpenClosedStandardStreams();
+
+}  // namespace vorlane::qt
