@@ -25,17 +25,16 @@ trap cleanup EXIT
 XDG_CONFIG_HOME="$config" openbox --sm-disable >"$config/openbox.log" 2>&1 &
 wm=$!
 
-# openbox manages the screen once it has named itself on the root window (a
-# guard against a hang, far beyond any normal start).
-for _ in $(seq 600); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-  if ! kill -0 "$wm" 2>/dev/null; then break; fi
+# openbox manages the screen once it has named itself on the root window
+# (the deadline is only a guard against a hang, far beyond any normal start).
+deadline=$((SECONDS + 60))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$wm" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+    echo "openbox did not start:" >&2
+    cat "$config/openbox.log" >&2
+    exit 1
+  fi
   sleep 0.05
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "openbox did not start:" >&2
-  cat "$config/openbox.log" >&2
-  exit 1
-fi
 
 "$@"
