@@ -50,19 +50,20 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 left=$X
 top=$((Y + HEIGHT - CLIENT_HEIGHT))
 
-# The point of a cell, and the pixels the screen shows there.
-cell_x() { echo $(($1 + CELL_PITCH * ($3 % 10) + CELL_SIZE / 2)); }
-cell_y() { echo $(($2 + CELL_PITCH * ($3 / 10) + CELL_SIZE / 2)); }
-cell_pixels() {
-  import -window root -crop "${CELL_SIZE}x${CELL_SIZE}+$((left + $1 + CELL_PITCH * ($3 % 10)))+$((top + $2 + CELL_PITCH * ($3 / 10)))" rgb:- | md5sum
+# Cell $2 of board $1 (1 or 2): its top-left corner in the client area
+# (cx, cy), a click on its centre, and the pixels the screen shows there.
+cell_corner() {
+  local l=BOARD$1_LEFT t=BOARD$1_TOP
+  cx=$((${!l} + CELL_PITCH * ($2 % 10))) cy=$((${!t} + CELL_PITCH * ($2 / 10)))
 }
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+click_cell() { cell_corner "$@"; xdotool mousemove --sync $((left + cx + CELL_SIZE / 2)) $((top + cy + CELL_SIZE / 2)) click 1; }
+cell_pixels() { cell_corner "$@"; import -window root -crop "${CELL_SIZE}x${CELL_SIZE}+$((left + cx))+$((top + cy))" rgb:- | md5sum; }
 
 # The fleet: each ship by its anchor and the cell next to it (placing
 # answers each click at once).
 for pair in "11 12" "27 37" "52 53" "65 75" "88 89"; do
   for cell in $pair; do
-    click "$(cell_x $BOARD1_LEFT $BOARD1_TOP "$cell")" "$(cell_y $BOARD1_LEFT $BOARD1_TOP "$cell")"
+    click_cell 1 "$cell"
   done
 done
 
@@ -74,11 +75,11 @@ done
 # tooltip covers it, so a tooltip that goes away cannot pass for a shot
 # that landed.)
 for cell in 44 45 46 43 34 64 54 22 77 71 18 95; do
-  before=$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")
+  before=$(cell_pixels 2 "$cell")
   deadline=$((SECONDS + HANG_GUARD_SECONDS))
-  click "$(cell_x $BOARD2_LEFT $BOARD2_TOP "$cell")" "$(cell_y $BOARD2_LEFT $BOARD2_TOP "$cell")"
+  click_cell 2 "$cell"
   sleep 0.1
-  while [ "$(cell_pixels $BOARD2_LEFT $BOARD2_TOP "$cell")" = "$before" ]; do
+  while [ "$(cell_pixels 2 "$cell")" = "$before" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the shot at cell $cell of the computer's board did not land"
     # Again where the pointer is (a move to where it is would wait for a
     # motion that never comes).
