@@ -37,12 +37,8 @@ trap 'kill "$game" 2>/dev/null || true' EXIT
 HANG_GUARD_SECONDS=60
 fail() { echo "screenshot: $*" >&2; exit 1; }
 
-window=""
-deadline=$((SECONDS + HANG_GUARD_SECONDS))
-while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
-  window=$(xdotool search --onlyvisible --name '^Vorlane$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || sleep 0.1
-done
+window=$(timeout "$HANG_GUARD_SECONDS" xdotool search --sync --onlyvisible --name '^Vorlane$' 2>/dev/null |
+  head -n 1 || true)
 [ -n "$window" ] || fail "the game's window did not appear"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
