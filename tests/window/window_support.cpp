@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,12 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
 
 QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;
+}
+
+QString SourceText(const char* name) {
+    QFile f(SourceFolder(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << name;
+    return QString::fromUtf8(f.readAll());
 }
 
 const qt::PictureTable& TestPictures() {

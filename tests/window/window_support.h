@@ -27,6 +27,9 @@ namespace vorlane::testing {
 // The game's pictures, read once from the source tree's Images folder.
 const qt::PictureTable& TestPictures();
 QString SourceFolder(const char* name);  // "Images", "FX"
+// A file of the source tree as text ("README.md"); the test fails if it
+// cannot be read.
+QString SourceText(const char* name);
 
 // How long a test waits for an event before it gives up: only a guard
 // against a hang, far beyond any normal wait, also on a loaded machine.
