@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,23 @@ const qt::PictureTable& TestPictures() {
         return *loaded;
     }();
     return table;
+}
+
+QRect RingOnScreen(const QImage& screen) {
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (line[x] == kRingColour.rgba()) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+void ClickOnXServer(QPoint device) {
+    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(device.x()),
+                                                 QString::number(device.y()), "click", "1"});
+    ASSERT_EQ(rc, 0) << "xdotool failed";
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {

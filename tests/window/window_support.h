@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
@@ -34,6 +35,15 @@ QString SourceText(const char* name);
 // How long a test waits for an event before it gives up: only a guard
 // against a hang, far beyond any normal wait, also on a loaded machine.
 inline constexpr int kHangGuardMs = 60000;
+
+// The aiming ring's colour, and the box around the pixels of that colour
+// on a screenshot in QImage::Format_RGB32 (empty when there are none).
+inline const QColor kRingColour(128, 255, 128);
+QRect RingOnScreen(const QImage& screen);
+
+// A click of the first button through the X server (xdotool) at a point
+// of the screen in its own pixels.
+void ClickOnXServer(QPoint device);
 
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
