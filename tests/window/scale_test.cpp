@@ -102,10 +102,7 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
             << "the click at the centre of cell " << p.anchor << " did not set its anchor";
         if (s == kShipCount - 1) {
             crops.placing = BoardOnScreen(w);
-            for (const ShipPlacement& c : StandingFleet()) {  // the computer's fleet
-                rnd.PushCell(c.anchor);
-                rnd.PushRoll(501);  // down
-            }
+            ScriptFleet(rnd, StandingFleet());  // the computer's fleet
         }
         const int toward = GameDriver::Toward(p.anchor, p.heading);
         click(0, toward);

@@ -123,7 +123,7 @@ int RollFor(Heading heading) {
 }
 }  // namespace
 
-void WindowFixture::ScriptComputerFleet(const FleetPlan& plan) {
+void ScriptFleet(ScriptedRandom& rnd, const FleetPlan& plan) {
     for (const ShipPlacement& p : plan) {
         rnd.PushCell(p.anchor);
         rnd.PushRoll(RollFor(p.heading));

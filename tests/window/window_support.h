@@ -63,6 +63,9 @@ private:
     std::function<void()> whileOpen_;
 };
 
+// Scripts the draws of the computer's placement of a plan on `rnd`.
+void ScriptFleet(ScriptedRandom& rnd, const FleetPlan& plan);
+
 // A window started on a scripted random source ("Normal" selected, as
 // start-up leaves it), shown on the current platform.
 class WindowFixture : public ::testing::Test {
@@ -92,7 +95,7 @@ protected:
     // The human's fleet placed by clicks, anchor then the neighbour cell.
     void PlaceFleetByClicks(const FleetPlan& plan);
     // Scripts the computer's placement draws for a plan.
-    void ScriptComputerFleet(const FleetPlan& plan);
+    void ScriptComputerFleet(const FleetPlan& plan) { ScriptFleet(rnd, plan); }
     // Scripts the computer's next shot (at "Very Easy").
     void ScriptComputerShot(int index);
     // Places both fleets at "Very Easy" and waits for the battle.
