@@ -255,11 +255,6 @@ def cell_frame(line, node, zoom=1):
     frame = Image.new("RGBA", (CELL * zoom, CELL * zoom), (0, 0, 0, 0))
     draw = ImageDraw.Draw(frame)
     last = CELL - 1
-    if zoom == 1:
-        draw.rectangle([0, 0, last, last], outline=line + (255,))
-        for x, y in ((0, 0), (last, 0), (0, last), (last, last)):
-            frame.putpixel((x, y), node + (255,))
-        return frame
     draw.rectangle([0, 0, CELL * zoom - 1, CELL * zoom - 1], outline=line + (255,), width=zoom)
     for x, y in ((0, 0), (last, 0), (0, last), (last, last)):
         draw.rectangle([x * zoom, y * zoom, x * zoom + zoom - 1, y * zoom + zoom - 1], fill=node + (255,))
@@ -784,7 +779,7 @@ def quiet_mask(size, zoom=1):
     mask = Image.new("L", size, 255)
     d = ImageDraw.Draw(mask)
     for box in WINDOW_PANELS:
-        d.rectangle(box if zoom == 1 else [v * zoom for v in box], fill=150)
+        d.rectangle([v * zoom for v in box], fill=150)
     return mask.filter(ImageFilter.GaussianBlur(14 * zoom))
 
 

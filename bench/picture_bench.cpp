@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 
@@ -12,27 +13,25 @@
 
 namespace {
 
-const QString kImages = QStringLiteral(VORLANE_SOURCE_DIR "/Images");
+// The pictures drawn for `scale`; nothing, with the benchmark skipped, when
+// they cannot be read.
+std::optional<vorlane::qt::PictureImages> Read(benchmark::State& state, int scale) {
+    QString error;
+    auto images = vorlane::qt::PictureTable::Read(QStringLiteral(VORLANE_SOURCE_DIR "/Images"), error, scale);
+    if (!images) state.SkipWithError(error.toStdString().c_str());
+    return images;
+}
 
 void BM_ReadPictures(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        QString error;
-        auto images = vorlane::qt::PictureTable::Read(kImages, error, scale);
-        if (!images) state.SkipWithError(error.toStdString().c_str());
-        benchmark::DoNotOptimize(images);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(Read(state, scale));
 }
 // CPU time of all threads: the pictures for 2x and 3x are read on a thread of their own.
 BENCHMARK(BM_ReadPictures)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MakePixmaps(benchmark::State& state) {
-    QString error;
-    const auto images = vorlane::qt::PictureTable::Read(kImages, error, static_cast<int>(state.range(0)));
-    if (!images) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
+    const auto images = Read(state, static_cast<int>(state.range(0)));
+    if (!images) return;
     for (auto _ : state) {
         vorlane::qt::PictureTable table(*images);
         benchmark::DoNotOptimize(table);
@@ -44,12 +43,8 @@ BENCHMARK(BM_MakePixmaps)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)
 // drawing of the window.
 void BM_BackgroundFor(benchmark::State& state) {
     const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
-    QString error;
-    const auto images = vorlane::qt::PictureTable::Read(kImages, error, static_cast<int>(std::ceil(ratio)));
-    if (!images) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
+    const auto images = Read(state, static_cast<int>(std::ceil(ratio)));
+    if (!images) return;
     const vorlane::qt::PictureTable table(*images);
     for (auto _ : state) benchmark::DoNotOptimize(table.BackgroundFor(ratio));
 }

@@ -23,14 +23,12 @@
 namespace vorlane::testing {
 namespace {
 
-const QColor kRingColour(128, 255, 128);
-
 // What a tool writes on standard output; the test fails if it does not
 // end with status 0.
 QString Tool(const QString& program, const QStringList& args) {
     QProcess run;
     run.start(program, args);
-    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+    if (!run.waitForFinished(kHangGuardMs) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " " << args.join(' ').toStdString() << ": "
                       << run.readAllStandardError().toStdString();
     }
@@ -50,14 +48,8 @@ bool OutOfTheLists(const QWidget* w) {
 
 // Whether the X server shows any pixel of the ring's colour.
 bool ScreenShowsARing() {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if (line[x] == kRingColour.rgba()) return true;
-        }
-    }
-    return false;
+    return !RingOnScreen(QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32))
+                .isEmpty();
 }
 
 using Desktop = WindowFixture;
@@ -155,7 +147,7 @@ TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
     const QPoint centre = j1->mapToGlobal(j1->rect().center());
     const QPoint pixel = (QPointF(centre) * screen->devicePixelRatio()).toPoint();
     ASSERT_TRUE(screen->geometry().contains(centre));
-    Tool("xdotool", {"mousemove", "--sync", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"});
+    ClickOnXServer(pixel);
     EXPECT_TRUE(WaitUntil([&] { return CellShows(1, 99, Picture::FGMiss); })) << "the shot did not reach J1";
     EXPECT_TRUE(W().MoveLog()->toPlainText().contains("J1")) << W().MoveLog()->toPlainText().toStdString();
 }
@@ -197,9 +189,9 @@ TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
     // Its window appears on the X server.
     QProcess search;
     search.start("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(run.processId())});
-    EXPECT_TRUE(search.waitForFinished(60000) && search.exitCode() == 0) << "no window";
+    EXPECT_TRUE(search.waitForFinished(kHangGuardMs) && search.exitCode() == 0) << "no window";
     run.terminate();
-    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_TRUE(run.waitForFinished(kHangGuardMs));
     EXPECT_EQ(QString::fromLocal8Bit(run.readAllStandardError()), "");
 }
 

@@ -1,6 +1,5 @@
 // The keys are listed once, in the key table the How to Play box shows;
 // the README and the manual page list the same keys, row by row.
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,14 +7,17 @@
 
 #include "ui/qt/help_boxes.h"
 #include "ui/qt/key_table.h"
+#include "window/window_support.h"
 
 namespace vorlane::testing {
 namespace {
 
-QStringList Lines(const char* file) {
-    QFile f(QString("%1/%2").arg(VORLANE_SOURCE_DIR, file));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << file;
-    return QString::fromUtf8(f.readAll()).split('\n');
+// The lines after the line `heading` of a file of the source tree.
+QStringList LinesAfter(const char* file, const char* heading) {
+    const QStringList lines = SourceText(file).split('\n');
+    const qsizetype i = lines.indexOf(heading);
+    EXPECT_GE(i, 0) << file << " has no line " << heading;
+    return i < 0 ? QStringList() : lines.mid(i + 1);
 }
 
 QStringList TableKeys() {
@@ -26,25 +28,19 @@ QStringList TableKeys() {
 
 // The first column of the README's table under "| key | does |".
 QStringList ReadmeKeys() {
-    const QStringList lines = Lines("README.md");
-    QStringList keys;
-    qsizetype i = lines.indexOf("| key | does |");
-    EXPECT_GE(i, 0) << "the README has no key table";
-    if (i < 0) return keys;
-    for (i += 2; i < lines.size() && lines[i].startsWith('|'); ++i) keys << lines[i].section('|', 1, 1).trimmed();
+    const QStringList lines = LinesAfter("README.md", "| key | does |");
+    QStringList keys;  // after the header's rule
+    for (qsizetype i = 1; i < lines.size() && lines[i].startsWith('|'); ++i) keys << lines[i].section('|', 1, 1).trimmed();
     return keys;
 }
 
 // The tags of the .TP paragraphs of the manual page's KEYS section, as
 // they read: `.BR Tab ", " Shift+Tab` is "Tab, Shift+Tab".
 QStringList ManualKeys() {
-    const QStringList lines = Lines("data/vorlane.6.in");
+    const QStringList lines = LinesAfter("data/vorlane.6.in", ".SH KEYS");
     QStringList keys;
-    qsizetype i = lines.indexOf(".SH KEYS");
-    EXPECT_GE(i, 0) << "the manual page has no KEYS section";
-    if (i < 0) return keys;
     const QRegularExpression word(R"re("([^"]*)"|(\S+))re");
-    for (++i; i + 1 < lines.size() && !lines[i].startsWith(".SH"); ++i) {
+    for (qsizetype i = 0; i + 1 < lines.size() && !lines[i].startsWith(".SH"); ++i) {
         if (lines[i] != ".TP") continue;
         const QString tag = lines[i + 1].section(' ', 1);
         QString text;

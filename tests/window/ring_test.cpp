@@ -16,8 +16,6 @@
 namespace vorlane::testing {
 namespace {
 
-const QColor kRingColour(128, 255, 128);
-
 bool OnWayland() { return !qt::ReticleWindow::CanPlaceWindows(); }
 
 QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
@@ -36,24 +34,12 @@ QImage ScreenShot() {
     return shots.isEmpty() ? QImage() : QImage(QDir(folder.path()).filePath(shots.front()));
 }
 
-// The box around the pixels of the ring's colour; empty when there are none.
-QRect RingOnScreen(const QImage& screen) {
-    QRect box;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if (line[x] == kRingColour.rgba()) box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 // Where the X server has a window's top-left corner, in its pixels (at a
 // fractional scale factor a logical position is rounded).
 QPoint NativeTopLeft(const QWidget* w) {
     QProcess info;
     info.start("xwininfo", {"-id", QString::number(w->winId())});
-    if (!info.waitForFinished(60000)) return {};
+    if (!info.waitForFinished(kHangGuardMs)) return {};
     const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
     const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"), y(R"(Absolute upper-left Y:\s+(-?\d+))");
     return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
@@ -115,10 +101,7 @@ void ClickOnScreen(qt::MainWindow& w, QPoint global) {
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
         return;
     }
-    const QPoint pixel = Device(global);
-    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(pixel.x()),
-                                                 QString::number(pixel.y()), "click", "1"});
-    ASSERT_EQ(rc, 0) << "xdotool failed";
+    ClickOnXServer(Device(global));
 }
 
 using Ring = WindowFixture;

@@ -44,13 +44,6 @@ QPoint DeviceCentre(const QWidget* cell, qreal ratio) {
     return {static_cast<int>(std::floor(centre.x() * ratio)), static_cast<int>(std::floor(centre.y() * ratio))};
 }
 
-// A click through the X server at a point of the screen in device pixels.
-void ClickAt(QPoint device) {
-    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(device.x()),
-                                                 QString::number(device.y()), "click", "1"});
-    ASSERT_EQ(rc, 0) << "xdotool failed";
-}
-
 // The player's board as the screen shows it, from the top-left corner of
 // cell A10 over ten cells, in device pixels; once two looks agree.
 QImage BoardOnScreen(const qt::MainWindow& w) {
@@ -93,7 +86,7 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
     const qreal ratio = w.devicePixelRatioF();
     const auto click = [&](int board, int index) {
         if (realClicks) {
-            ClickAt(DeviceCentre(w.Cell(board, index), ratio));
+            ClickOnXServer(DeviceCentre(w.Cell(board, index), ratio));
         } else {
             QTest::mouseClick(w.Cell(board, index), Qt::LeftButton);
         }
@@ -109,10 +102,7 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
             << "the click at the centre of cell " << p.anchor << " did not set its anchor";
         if (s == kShipCount - 1) {
             crops.placing = BoardOnScreen(w);
-            for (const ShipPlacement& c : StandingFleet()) {  // the computer's fleet
-                rnd.PushCell(c.anchor);
-                rnd.PushRoll(501);  // down
-            }
+            ScriptFleet(rnd, StandingFleet());  // the computer's fleet
         }
         const int toward = GameDriver::Toward(p.anchor, p.heading);
         click(0, toward);

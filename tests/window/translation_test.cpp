@@ -265,23 +265,11 @@ TEST_F(TextFit, EveryTranslatedTextFitsItsControlInEveryLanguage) {
     }
 }
 
-}  // namespace
-}  // namespace vorlane::testing
-
-namespace vorlane::testing {
-namespace {
-
-QString SourceFile(const char* name) {
-    QFile f(QString("%1/%2").arg(VORLANE_SOURCE_DIR, name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(f.readAll());
-}
-
 // Each language of the window has the menu entry's and the software
 // centre's texts too.
 TEST(Translations, TheMenuEntryAndTheAppStreamDataSpeakEveryLanguageOfTheWindow) {
-    const QString entry = SourceFile("data/vorlane.desktop.in");
-    const QString metainfo = SourceFile("data/vorlane.metainfo.xml.in");
+    const QString entry = SourceText("data/vorlane.desktop.in");
+    const QString metainfo = SourceText("data/vorlane.metainfo.xml.in");
     for (const QString& language : qt::TranslatedLanguages()) {
         for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
             EXPECT_TRUE(entry.contains(QString("\n%1[%2]=").arg(key, language))) << key << " " << language.toStdString();

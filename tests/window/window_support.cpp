@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,12 @@ QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;
 }
 
+QString SourceText(const char* name) {
+    QFile f(SourceFolder(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << name;
+    return QString::fromUtf8(f.readAll());
+}
+
 const qt::PictureTable& TestPictures() {
     static const qt::PictureTable table = [] {
         QString error;
@@ -39,6 +47,23 @@ const qt::PictureTable& TestPictures() {
         return *loaded;
     }();
     return table;
+}
+
+QRect RingOnScreen(const QImage& screen) {
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (line[x] == kRingColour.rgba()) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+void ClickOnXServer(QPoint device) {
+    const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(device.x()),
+                                                 QString::number(device.y()), "click", "1"});
+    ASSERT_EQ(rc, 0) << "xdotool failed";
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -98,7 +123,7 @@ int RollFor(Heading heading) {
 }
 }  // namespace
 
-void WindowFixture::ScriptComputerFleet(const FleetPlan& plan) {
+void ScriptFleet(ScriptedRandom& rnd, const FleetPlan& plan) {
     for (const ShipPlacement& p : plan) {
         rnd.PushCell(p.anchor);
         rnd.PushRoll(RollFor(p.heading));

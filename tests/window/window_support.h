@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
@@ -27,10 +28,22 @@ namespace vorlane::testing {
 // The game's pictures, read once from the source tree's Images folder.
 const qt::PictureTable& TestPictures();
 QString SourceFolder(const char* name);  // "Images", "FX"
+// A file of the source tree as text ("README.md"); the test fails if it
+// cannot be read.
+QString SourceText(const char* name);
 
 // How long a test waits for an event before it gives up: only a guard
 // against a hang, far beyond any normal wait, also on a loaded machine.
 inline constexpr int kHangGuardMs = 60000;
+
+// The aiming ring's colour, and the box around the pixels of that colour
+// on a screenshot in QImage::Format_RGB32 (empty when there are none).
+inline const QColor kRingColour(128, 255, 128);
+QRect RingOnScreen(const QImage& screen);
+
+// A click of the first button through the X server (xdotool) at a point
+// of the screen in its own pixels.
+void ClickOnXServer(QPoint device);
 
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
@@ -49,6 +62,9 @@ private:
     QTimer timer_;
     std::function<void()> whileOpen_;
 };
+
+// Scripts the draws of the computer's placement of a plan on `rnd`.
+void ScriptFleet(ScriptedRandom& rnd, const FleetPlan& plan);
 
 // A window started on a scripted random source ("Normal" selected, as
 // start-up leaves it), shown on the current platform.
@@ -79,7 +95,7 @@ protected:
     // The human's fleet placed by clicks, anchor then the neighbour cell.
     void PlaceFleetByClicks(const FleetPlan& plan);
     // Scripts the computer's placement draws for a plan.
-    void ScriptComputerFleet(const FleetPlan& plan);
+    void ScriptComputerFleet(const FleetPlan& plan) { ScriptFleet(rnd, plan); }
     // Scripts the computer's next shot (at "Very Easy").
     void ScriptComputerShot(int index);
     // Places both fleets at "Very Easy" and waits for the battle.

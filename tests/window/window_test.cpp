@@ -433,10 +433,7 @@ TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
     qt::MainWindow window(rnd, TestPictures(), fx.path());
     window.show();
     QTest::mouseClick(window.DifficultyButton(1), Qt::LeftButton);
-    for (const ShipPlacement& p : StandingFleet()) {
-        rnd.PushCell(p.anchor);
-        rnd.PushRoll(501);
-    }
+    ScriptFleet(rnd, StandingFleet());
     for (const ShipPlacement& p : LeftAlignedFleet()) {
         QTest::mouseClick(window.Cell(0, p.anchor), Qt::LeftButton);
         QTest::mouseClick(window.Cell(0, p.anchor + 1), Qt::LeftButton);
