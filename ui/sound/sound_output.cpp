@@ -1,5 +1,6 @@
 #include "ui/sound/sound_output.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <optional>
@@ -49,7 +50,7 @@ struct SoundOutput::Shared {
     int filesAsked = 0;  // how many times
     std::deque<Pending> plays;
     bool muteChanged = false;
-    std::atomic<bool> muted{false};
+    std::atomic<bool> muted{false};  // Muted() reads it without the mutex
     bool lost = false;  // the open device was lost
     long long lostAt = 0;  // its position then
 
@@ -111,13 +112,14 @@ void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
 }
 
 void SoundOutput::SetMuted(bool muted) {
-    muted_ = muted;
     // A device not open yet takes the switch as it stands when it opens.
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->muted = muted;
     shared_->muteChanged = true;
     shared_->work.notify_all();
 }
+
+bool SoundOutput::Muted() const { return shared_->muted; }
 
 bool SoundOutput::Ready() {
     Start();
