@@ -155,8 +155,7 @@ long long SoundOutput::FramesMixed() const { return shared_->device.FramesMixed(
 void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     Shared& s = *shared;
     SoundDevice& device = s.device;
-    std::array<std::string, kSoundEffectCount> files;
-    bool haveFiles = false;
+    std::array<std::string, kSoundEffectCount> files;  // none named until SetUp
     std::deque<Pending> recent;  // played into the device lately
     int failures = 0;
     Clock::time_point nextTry = Clock::now();
@@ -169,17 +168,16 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
         s.lostAt = s.device.FramesMixed();
         s.work.notify_all();
     };
-    // Takes the files asked for, if new; returns the SetUp they belong to.
+    // Takes the files asked for, if new; returns the SetUp they belong to
+    // (0 before the first: no file named, nothing loaded).
     auto takeFiles = [&] {
         if (s.files) {
             files = std::move(*s.files);
             s.files.reset();
-            haveFiles = true;
         }
         return s.filesAsked;
     };
     auto tellLoaded = [&](int setUp) {
-        if (!haveFiles) return;
         s.filesLoaded = setUp;
         for (std::size_t i = 0; i < kSoundEffectCount; ++i) s.loaded[i] = device.Loaded(i);
     };
@@ -221,7 +219,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             s.lost = false;
             lock.unlock();
             const bool opened = device.Open(muted, lost);
-            if (opened && haveFiles) device.Load(files);
+            if (opened) device.Load(files);
             lock.lock();
             lastTry = Clock::now();
             s.tried = true;
