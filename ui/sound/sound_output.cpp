@@ -159,7 +159,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     std::deque<Pending> recent;  // played into the device lately
     int failures = 0;
     Clock::time_point nextTry = Clock::now();
-    std::optional<Clock::time_point> lastTry;
+    Clock::time_point lastTry = nextTry;  // the first try is at once
 
     // Called by SDL's audio thread when the device is gone.
     auto lost = [&s] {
@@ -206,10 +206,10 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
 
         if (!device.IsOpen()) {
             DropExpired(s.plays, now);
-            const bool asked = !s.plays.empty() && (!lastTry || now - *lastTry >= kReopenOnPlayGap);
+            const bool asked = !s.plays.empty() && now - lastTry >= kReopenOnPlayGap;
             if (now < nextTry && !asked) {
                 Clock::time_point wakeAt = nextTry;
-                if (!s.plays.empty()) wakeAt = std::min(wakeAt, *lastTry + kReopenOnPlayGap);
+                if (!s.plays.empty()) wakeAt = std::min(wakeAt, lastTry + kReopenOnPlayGap);
                 s.work.wait_until(lock, wakeAt);
                 continue;
             }
@@ -229,7 +229,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
                 failures = 0;
                 tellLoaded(setUp);
             } else {
-                nextTry = *lastTry + ReopenDelay(++failures);
+                nextTry = lastTry + ReopenDelay(++failures);
             }
             s.changed.notify_all();
             continue;
