@@ -49,7 +49,6 @@ struct SoundOutput::Shared {
     std::optional<std::array<std::string, kSoundEffectCount>> files;  // to load
     int filesAsked = 0;  // how many times
     std::deque<Pending> plays;
-    bool muteChanged = false;
     std::atomic<bool> muted{false};  // Muted() reads it without the mutex
     bool lost = false;  // the open device was lost
     long long lostAt = 0;  // its position then
@@ -115,7 +114,6 @@ void SoundOutput::SetMuted(bool muted) {
     // A device not open yet takes the switch as it stands when it opens.
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->muted = muted;
-    shared_->muteChanged = true;
     shared_->work.notify_all();
 }
 
@@ -160,6 +158,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     int failures = 0;
     Clock::time_point nextTry = Clock::now();
     Clock::time_point lastTry = nextTry;  // the first try is at once
+    bool deviceMuted = false;  // as the open device was last told
 
     // Called by SDL's audio thread when the device is gone.
     auto lost = [&s] {
@@ -214,11 +213,10 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
                 continue;
             }
             const int setUp = takeFiles();
-            const bool muted = s.muted;
-            s.muteChanged = false;
+            deviceMuted = s.muted;
             s.lost = false;
             lock.unlock();
-            const bool opened = device.Open(muted, lost);
+            const bool opened = device.Open(deviceMuted, lost);
             if (opened) device.Load(files);
             lock.lock();
             lastTry = Clock::now();
@@ -244,11 +242,10 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             s.changed.notify_all();
             continue;
         }
-        if (s.muteChanged) {
-            s.muteChanged = false;
-            const bool muted = s.muted;
+        if (s.muted != deviceMuted) {
+            deviceMuted = s.muted;
             lock.unlock();
-            device.SetMuted(muted);
+            device.SetMuted(deviceMuted);
             lock.lock();
             continue;
         }
