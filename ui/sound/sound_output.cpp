@@ -198,8 +198,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             lock.unlock();
             device.Close();
             lock.lock();
-            failures = 0;
-            nextTry = Clock::now();
+            nextTry = Clock::now();  // failures is 0: the device had opened
             continue;
         }
 
