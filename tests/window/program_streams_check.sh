@@ -59,15 +59,18 @@ if [ -z "$window" ]; then
     fail "no window after a minute"
 fi
 
-# Cell 0 of board 1 lies 64, 80 pixels into the client area, 25 pixels
-# square, under the menu bar (the client area is 673 pixels high). The
-# first click on a board sets up the sound; it puts the Carrier's anchor
-# there, which the window shows.
+# Cell 0 of board 1, in the client area under the menu bar
+# (scripts/window_geometry.sh). The first click on a board sets up the
+# sound; it puts the Carrier's anchor there, which the window shows.
+. "$(dirname "$0")/../../scripts/window_geometry.sh"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 673))
-cell() { import -window "$window" -crop "25x25+64+$((menu + 80))" +repage "$work/$1.png" 2>/dev/null; }
+menu=$((HEIGHT - CLIENT_HEIGHT))
+cell() {
+    import -window "$window" -crop "${CELL_SIZE}x${CELL_SIZE}+${BOARD1_LEFT}+$((menu + BOARD1_TOP))" +repage \
+        "$work/$1.png" 2>/dev/null
+}
 cell before || fail "cannot read the window"
-xdotool mousemove --window "$window" 76 $((menu + 92)) click 1
+xdotool mousemove --window "$window" $((BOARD1_LEFT + CELL_SIZE / 2)) $((menu + BOARD1_TOP + CELL_SIZE / 2)) click 1
 answered=""
 start=$(date +%s%N)
 for _ in $(seq 100); do

@@ -46,12 +46,7 @@ protected:
         EXPECT_TRUE(recorder.WaitUntilRecording()) << "the recorder does not record";
         Exchange(cell, reply);
         // From the first sound on, the explosion and a little more.
-        WaitFor([&] {
-            const Samples heard = recorder.Read();
-            const auto first = std::find_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; });
-            return first != heard.end() &&
-                   static_cast<std::size_t>(heard.end() - first) > explosion.size() + kRate / 5 * kChannels;
-        }, 30);
+        WaitFor([&] { return HeardFor(recorder.Read(), explosion.size() / kChannels + kRate / 5); }, 30);
         return recorder.Read();
     }
 

@@ -1,5 +1,6 @@
 #include "ui/sound/sound_output.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <optional>
@@ -48,8 +49,7 @@ struct SoundOutput::Shared {
     std::optional<std::array<std::string, kSoundEffectCount>> files;  // to load
     int filesAsked = 0;  // how many times
     std::deque<Pending> plays;
-    bool muteChanged = false;
-    std::atomic<bool> muted{false};
+    std::atomic<bool> muted{false};  // Muted() reads it without the mutex
     bool lost = false;  // the open device was lost
     long long lostAt = 0;  // its position then
 
@@ -111,13 +111,13 @@ void SoundOutput::PlayAll(std::vector<SoundRequest>& queue) {
 }
 
 void SoundOutput::SetMuted(bool muted) {
-    muted_ = muted;
     // A device not open yet takes the switch as it stands when it opens.
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->muted = muted;
-    shared_->muteChanged = true;
     shared_->work.notify_all();
 }
+
+bool SoundOutput::Muted() const { return shared_->muted; }
 
 bool SoundOutput::Ready() {
     Start();
@@ -153,12 +153,12 @@ long long SoundOutput::FramesMixed() const { return shared_->device.FramesMixed(
 void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
     Shared& s = *shared;
     SoundDevice& device = s.device;
-    std::array<std::string, kSoundEffectCount> files;
-    bool haveFiles = false;
+    std::array<std::string, kSoundEffectCount> files;  // none named until SetUp
     std::deque<Pending> recent;  // played into the device lately
     int failures = 0;
     Clock::time_point nextTry = Clock::now();
-    std::optional<Clock::time_point> lastTry;
+    Clock::time_point lastTry = nextTry;  // the first try is at once
+    bool deviceMuted = false;  // as the open device was last told
 
     // Called by SDL's audio thread when the device is gone.
     auto lost = [&s] {
@@ -167,17 +167,16 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
         s.lostAt = s.device.FramesMixed();
         s.work.notify_all();
     };
-    // Takes the files asked for, if new; returns the SetUp they belong to.
+    // Takes the files asked for, if new; returns the SetUp they belong to
+    // (0 before the first: no file named, nothing loaded).
     auto takeFiles = [&] {
         if (s.files) {
             files = std::move(*s.files);
             s.files.reset();
-            haveFiles = true;
         }
         return s.filesAsked;
     };
     auto tellLoaded = [&](int setUp) {
-        if (!haveFiles) return;
         s.filesLoaded = setUp;
         for (std::size_t i = 0; i < kSoundEffectCount; ++i) s.loaded[i] = device.Loaded(i);
     };
@@ -199,27 +198,25 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             lock.unlock();
             device.Close();
             lock.lock();
-            failures = 0;
-            nextTry = Clock::now();
+            nextTry = Clock::now();  // failures is 0: the device had opened
             continue;
         }
 
         if (!device.IsOpen()) {
             DropExpired(s.plays, now);
-            const bool asked = !s.plays.empty() && (!lastTry || now - *lastTry >= kReopenOnPlayGap);
+            const bool asked = !s.plays.empty() && now - lastTry >= kReopenOnPlayGap;
             if (now < nextTry && !asked) {
                 Clock::time_point wakeAt = nextTry;
-                if (!s.plays.empty()) wakeAt = std::min(wakeAt, *lastTry + kReopenOnPlayGap);
+                if (!s.plays.empty()) wakeAt = std::min(wakeAt, lastTry + kReopenOnPlayGap);
                 s.work.wait_until(lock, wakeAt);
                 continue;
             }
             const int setUp = takeFiles();
-            const bool muted = s.muted;
-            s.muteChanged = false;
+            deviceMuted = s.muted;
             s.lost = false;
             lock.unlock();
-            const bool opened = device.Open(muted, lost);
-            if (opened && haveFiles) device.Load(files);
+            const bool opened = device.Open(deviceMuted, lost);
+            if (opened) device.Load(files);
             lock.lock();
             lastTry = Clock::now();
             s.tried = true;
@@ -229,7 +226,7 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
                 failures = 0;
                 tellLoaded(setUp);
             } else {
-                nextTry = *lastTry + ReopenDelay(++failures);
+                nextTry = lastTry + ReopenDelay(++failures);
             }
             s.changed.notify_all();
             continue;
@@ -244,11 +241,10 @@ void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
             s.changed.notify_all();
             continue;
         }
-        if (s.muteChanged) {
-            s.muteChanged = false;
-            const bool muted = s.muted;
+        if (s.muted != deviceMuted) {
+            deviceMuted = s.muted;
             lock.unlock();
-            device.SetMuted(muted);
+            device.SetMuted(deviceMuted);
             lock.lock();
             continue;
         }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -61,7 +60,7 @@ public:
     // them back their own volumes when switched off again. Plays go on
     // meanwhile, unheard. Off at start.
     void SetMuted(bool muted);
-    bool Muted() const { return muted_; }
+    bool Muted() const;
 
     // For diagnostics and tests; these wait for the sound's thread.
     // The audio device opened at the first try (starts the sound's thread).
@@ -84,7 +83,6 @@ private:
     std::shared_ptr<Shared> shared_;
     std::once_flag starting_;
     std::thread thread_;
-    std::atomic<bool> muted_{false};
 };
 
 }  // namespace vorlane
