@@ -2,7 +2,8 @@
 # top-left corner of its client area, which lies under the menu bar: for the
 # scripts that play the game with real clicks and read its pixels
 # (scripts/screenshot.sh, scripts/desktop_bench.py,
-# tests/window/sound_files_check.sh, tests/install/moved_install_test.sh).
+# tests/window/sound_files_check.sh, tests/window/program_streams_check.sh,
+# tests/install/moved_install_test.sh).
 # Shell scripts source it; Python reads its NAME=VALUE lines. It is
 # ui/layout.h in pixels, and the test WindowGeometryFile.SaysWhatTheLayoutSays
 # checks every line against it: a layout change fails that test until this
