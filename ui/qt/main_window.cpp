@@ -170,12 +170,12 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     // on the screen, smaller if the screen is too small for it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    fit_ = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
+    auto* fit = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
         scale_ = scale;
         Arrange();
         if (rendered_) RenderPictures();  // each picture for its new size
     });
-    fit_->PlaceCentred();
+    fit->PlaceCentred();
 
     Run(Form_Load);
 }
