@@ -43,7 +43,6 @@ QRect Pixels(const layout::Rect& r, int scale) {
 }
 QRect Pixels(const ImageBox& b, int scale) { return Pixels({b.Left, b.Top, b.Width, b.Height}, scale); }
 
-
 // The system colours come from the application's palette.
 QColor Resolve(const Colour& c) {
     const QPalette palette = QApplication::palette();
@@ -127,6 +126,15 @@ namespace {
 // The window's own texts (the game's come from the core, game_texts.h).
 QString Tr(const char* source) { return QCoreApplication::translate("Window", source); }
 
+// A control's font for `text`, the caption shown for the core's `caption`:
+// the design's; a translation that would not fit `box` in it gets a smaller
+// size of it. (The English texts keep the window's design, which lets the
+// title and the turn markers run to the label's edge.)
+QFont CaptionFont(const QFont& design, const QRect& box, const std::string& caption, const QString& text,
+                  bool wordWrap) {
+    return text == QString::fromStdString(caption) ? design : FittedFont(design, box, text, wordWrap);
+}
+
 // The move log keeps its line breaks as "\r\n".
 QString LogText(const std::string& log) {
     QString text = QString::fromStdString(log);
@@ -170,12 +178,12 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     // on the screen, smaller if the screen is too small for it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    fit_ = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
+    auto* fit = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
         scale_ = scale;
         Arrange();
         if (rendered_) RenderPictures();  // each picture for its new size
     });
-    fit_->PlaceCentred();
+    fit->PlaceCentred();
 
     Run(Form_Load);
 }
@@ -470,10 +478,7 @@ void MainWindow::RenderLabels() {
         Label& shown = shownLabels_[i];
         QLabel* label = labels_[i];
         if (!rendered_ || m.Caption != shown.Caption) {
-            // In the player's language; a translation that would not fit
-            // the label in its font gets a smaller size of it. (The English
-            // texts keep the window's design, which lets the title and the
-            // turn markers run to the label's edge.)
+            // In the player's language, in a font it fits.
             FitLabelFont(i, m.Caption);
             label->setText(Shown(m.Caption));
         }
@@ -484,24 +489,17 @@ void MainWindow::RenderLabels() {
     }
 }
 
-// A label's font for its caption: the design's at the content's scale; a
-// translation that would not fit the label in it gets a smaller size of it.
-// (The English texts keep the window's design, which lets the title and
-// the turn markers run to the label's edge.)
+// A label's font for its caption, from the design's at the content's scale.
 void MainWindow::FitLabelFont(int i, const std::string& caption) {
     const layout::LabelLayout& l = layout::kLabels[i];
     const QString text = Shown(caption);
-    const QFont design = FontOf(l.TextFont, scale_);
-    const bool translated = text != QString::fromStdString(caption);
-    labels_[i]->setFont(translated ? FittedFont(design, TextBox(labels_[i]), text, l.WordWrap) : design);
+    labels_[i]->setFont(CaptionFont(FontOf(l.TextFont, scale_), TextBox(labels_[i]), caption, text, l.WordWrap));
 }
 
-// A level button's font for its caption, in the same way.
+// A level button's font for its caption, from the window's.
 void MainWindow::FitButtonFont(int n, const std::string& caption) {
-    QRadioButton* button = optAI_[n];
     const QString text = Shown(caption);
-    const bool translated = text != QString::fromStdString(caption);
-    button->setFont(translated ? FittedFont(font(), TextBox(button, text), text, false) : font());
+    optAI_[n]->setFont(CaptionFont(font(), TextBox(optAI_[n], text), caption, text, false));
 }
 
 // The picture a label shows: the one drawn for its size in device pixels,

@@ -28,7 +28,6 @@ namespace vorlane::qt {
 class BoardKeys;
 class CellWidget;
 class CompactOptionStyle;
-class ScreenFit;
 class ReticleWindow;
 class WindowSurface;
 
@@ -124,7 +123,6 @@ private:
     CompactOptionStyle* buttonStyle_ = nullptr;
 
     // The content's scale in 24ths, at which the window fits its screen.
-    ScreenFit* fit_ = nullptr;
     int scale_ = layout::kFullScale;
 
     // Each QTimer is armed, once, for its timer's next tick that can

@@ -42,7 +42,6 @@ public:
     // is too: not while the owner is hidden, minimized, shaded or on another
     // workspace, and again when it comes back.
     void SetShown(bool shown);
-    bool Shown() const { return shown_; }
 
     // The ring's shape: the disc minus the hole in its middle.
     static QRegion RingShape(int width, int height, int hole);

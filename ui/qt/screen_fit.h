@@ -25,8 +25,6 @@ public:
     // full size).
     ScreenFit(QWidget* window, int fixedHeight, std::function<void(int scale)> layOut);
 
-    int Scale() const { return scale_; }
-
     // Before the window is first shown: fitted to the screen with the
     // frame a window manager is likely to give it, centred, and kept on it.
     void PlaceCentred();
