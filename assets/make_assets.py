@@ -8,11 +8,11 @@ Makes (paths relative to the repository root):
   Images/FGHit.gif, FGMiss.gif      hit and miss marks (25 x 25)
   Images/BGWater.gif, BGWater2.gif  board background, and the lost fleet's board (257 x 257)
   Images/H*.gif, Images/V*.gif      the ten ship pictures, 24 * L + 1 by 25 px and turned
-  ui/qt/resources/background.jpg    window background (1024 x 768)
-  Images/*@2x.gif, *@3x.gif, ui/qt/resources/background@2x.jpg, @3x.jpg
+  window/resources/background.jpg    window background (1024 x 768)
+  Images/*@2x.gif, *@3x.gif, window/resources/background@2x.jpg, @3x.jpg
                                     the same pictures drawn for screens of 2 and 3
                                     device pixels per pixel, 2 and 3 times as large
-  ui/qt/resources/icon32.png, icon16.png, vorlane.ico   window icon
+  window/resources/icon32.png, icon16.png, vorlane.ico   window icon
   data/icons/16.png .. 256.png, scalable.svg   the same icon for the desktop theme
   FX/sink.wav, FX/explosion1.wav    sinking and hit sounds (sox)
   FX/lose.mp3, FX/win.mp3           defeat and victory tunes (sox, then lame)
@@ -1291,7 +1291,7 @@ def make_images(root, scales):
 
 
 def make_window_pictures(root, scales):
-    resources = os.path.join(root, "ui", "qt", "resources")
+    resources = os.path.join(root, "window", "resources")
     os.makedirs(resources, exist_ok=True)
     for zoom in scales:
         make_background(os.path.join(resources, scaled_name("background.jpg", zoom)), zoom)
@@ -1303,7 +1303,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Generates Vorlane's pictures and sounds.")
     parser.add_argument("--out", default=os.path.dirname(here),
-                        help="root to write Images/, FX/, ui/qt/resources/ and data/icons/ under "
+                        help="root to write Images/, FX/, window/resources/ and data/icons/ under "
                              "(default: the repository)")
     parser.add_argument("--only", choices=["images", "window", "sounds"], action="append",
                         help="make only this kind (may be repeated)")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates Vorlane's pictures and sounds (Images/, FX/, ui/qt/resources/,
+# Regenerates Vorlane's pictures and sounds (Images/, FX/, window/resources/,
 # data/icons/) with assets/make_assets.py, after installing what it needs.
 # Arguments are passed on, e.g. --out DIR, --only images|window|sounds, --sheet PREVIEW.png.
 set -euo pipefail

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 
-#include "ui/qt/picture_table.h"
+#include "window/picture_table.h"
 
 namespace {
 

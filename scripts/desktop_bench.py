@@ -60,7 +60,7 @@ def use_build(folder):
     FLOOR = os.path.join(BUILD, "vorlane_floor_window")
 
 
-BACKGROUND = os.path.join(ROOT, "ui", "qt", "resources", "background.jpg")
+BACKGROUND = os.path.join(ROOT, "window", "resources", "background.jpg")
 # What building and running the game needs, and what the measuring needs.
 with open(os.path.join(ROOT, "scripts", "game-packages.txt")) as listed:
     PACKAGES = [p for line in listed if not line.startswith("#") for p in line.split()]

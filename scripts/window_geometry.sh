@@ -5,7 +5,7 @@
 # tests/window/sound_files_check.sh, tests/window/program_streams_check.sh,
 # tests/install/moved_install_test.sh).
 # Shell scripts source it; Python reads its NAME=VALUE lines. It is
-# ui/layout.h in pixels, and the test WindowGeometryFile.SaysWhatTheLayoutSays
+# view/layout.h in pixels, and the test WindowGeometryFile.SaysWhatTheLayoutSays
 # checks every line against it: a layout change fails that test until this
 # file follows it.
 

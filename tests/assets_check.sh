@@ -26,7 +26,7 @@ sha256sum --check --quiet assets/pictures-1x.sha256 || fail "a committed 1x pict
 /usr/bin/python3 - <<'PY' || fail "a picture for 2x or 3x is missing or of the wrong size"
 import glob, os, sys
 from PIL import Image
-ones = [p for p in glob.glob("Images/*.gif") if "@" not in p] + ["ui/qt/resources/background.jpg"]
+ones = [p for p in glob.glob("Images/*.gif") if "@" not in p] + ["window/resources/background.jpg"]
 bad = 0
 for one in ones:
     stem, ext = os.path.splitext(one)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "ui/layout.h"
-#include "ui/window_model.h"
+#include "view/layout.h"
+#include "view/window_model.h"
 
 namespace vorlane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pictures.h"
+#include "view/pictures.h"
 
 namespace vorlane {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "autoplay/autoplay.h"
 #include "support/game_fixture.h"
-#include "ui/timer_idle.h"
+#include "view/timer_idle.h"
 
 namespace vorlane::testing {
 namespace {

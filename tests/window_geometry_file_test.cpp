@@ -1,5 +1,5 @@
 // The scripts that play the game with real clicks read the window's
-// geometry from scripts/window_geometry.sh: it says what ui/layout.h says,
+// geometry from scripts/window_geometry.sh: it says what view/layout.h says,
 // in pixels.
 #include <fstream>
 #include <map>
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "ui/layout.h"
+#include "view/layout.h"
 
 namespace vorlane {
 namespace {
@@ -59,7 +59,7 @@ TEST(WindowGeometryFile, SaysWhatTheLayoutSays) {
         {"LEVEL1_BUTTON_WIDTH", ToPixels(level1.Width)},
         {"LEVEL1_BUTTON_HEIGHT", ToPixels(level1.Height)},
     };
-    EXPECT_EQ(file, layout) << "scripts/window_geometry.sh no longer says what ui/layout.h says: "
+    EXPECT_EQ(file, layout) << "scripts/window_geometry.sh no longer says what view/layout.h says: "
                                "write the layout's values (above, second) into it";
 
     // The backgrounds are squares, and the scripts find every cell of a

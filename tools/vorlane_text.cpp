@@ -8,7 +8,7 @@
 
 #include "arguments.h"
 #include "autoplay/autoplay.h"
-#include "ui/sound_effects.h"
+#include "view/sound_effects.h"
 #include "output_errors.h"
 
 namespace {

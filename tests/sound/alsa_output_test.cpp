@@ -9,7 +9,7 @@
 #include <string>
 
 #include "audio_check.h"
-#include "ui/sound/sound_output.h"
+#include "sound/sound_output.h"
 
 namespace vorlane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/sound_effects.h"
+#include "view/sound_effects.h"
 
 namespace vorlane::soundtest {
 

@@ -13,8 +13,8 @@
 #include "audio_check.h"
 #include "effect_cases.h"
 #include "game/game_state.h"
-#include "ui/sound/sound_output.h"
-#include "ui/sound_requests.h"
+#include "sound/sound_output.h"
+#include "view/sound_requests.h"
 
 namespace vorlane {
 namespace {

@@ -17,8 +17,8 @@
 #include "effect_cases.h"
 #include "sound_server.h"
 #include "game/game_state.h"
-#include "ui/sound/sound_output.h"
-#include "ui/sound_requests.h"
+#include "sound/sound_output.h"
+#include "view/sound_requests.h"
 
 namespace vorlane {
 namespace {

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/pictures.h"
-#include "ui/qt/data_folder.h"
+#include "view/pictures.h"
+#include "window/data_folder.h"
 
 namespace vorlane::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/qt/help_boxes.h"
-#include "ui/qt/key_table.h"
+#include "window/help_boxes.h"
+#include "window/key_table.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

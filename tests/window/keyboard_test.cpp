@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "ui/qt/board_keys.h"
+#include "window/board_keys.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/qt/text_fit.h"
+#include "window/text_fit.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "ui/qt/window_surface.h"
+#include "window/window_surface.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

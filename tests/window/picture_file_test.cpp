@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/pictures.h"
-#include "ui/qt/picture_file.h"
+#include "view/pictures.h"
+#include "window/picture_file.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

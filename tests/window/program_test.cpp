@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ui/qt/startup_failure.h"
+#include "window/startup_failure.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

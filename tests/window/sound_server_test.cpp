@@ -9,7 +9,7 @@
 
 #include "audio_check.h"
 #include "sound_server.h"
-#include "ui/sound_effects.h"
+#include "view/sound_effects.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

@@ -17,11 +17,11 @@
 #include <QLibraryInfo>
 
 #include "autoplay/autoplay.h"
-#include "ui/cell_reading.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/game_texts.h"
-#include "ui/qt/text_fit.h"
-#include "ui/qt/translations.h"
+#include "view/cell_reading.h"
+#include "window/fonts.h"
+#include "window/game_texts.h"
+#include "window/text_fit.h"
+#include "window/translations.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

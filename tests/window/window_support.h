@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "support/game_fixture.h"
-#include "ui/qt/cell_widget.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/reticle_window.h"
+#include "window/cell_widget.h"
+#include "window/main_window.h"
+#include "window/reticle_window.h"
 
 // Test failures show a QString as its text, points and sizes as numbers.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "ui/qt/window_surface.h"
+#include "window/window_surface.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/qt/application.h"
+#include "window/application.h"
 
 int main(int argc, char* argv[]) {
 #ifdef VORLANE_TEST_PLATFORM

@@ -1,0 +1,88 @@
+// Plays the game's sound requests on a thread of its own: the window hands
+// it requests and never waits on it. That thread opens the audio device,
+// decodes the files, plays, and opens the device again when it is lost.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound/sound_device.h"
+#include "view/window_model.h"
+
+namespace vorlane {
+
+class SoundOutput {
+public:
+    // Frames of one mixer buffer (about 23 ms): a sound asked for while the
+    // device is ready starts within one buffer.
+    static constexpr int kBufferFrames = SoundDevice::kBufferFrames;
+    // A sound asked for before the device is ready (still opening or
+    // decoding, or opening again after it was lost) is played when it is
+    // ready if that is within this time of the request, else dropped: half
+    // a second is about as late as a sound can come and still be heard as
+    // the shot's. The window never waits for it.
+    static constexpr std::chrono::milliseconds kReadyWait{500};
+    // How long closing waits for the sound's thread to stop the device: a
+    // sound server answers within milliseconds; one that does not answer
+    // does not keep the program from ending.
+    static constexpr std::chrono::milliseconds kCloseWait{2000};
+
+    // The players' files are read from fxFolder. Nothing is loaded or
+    // opened yet: a window nobody plays in needs no sound.
+    explicit SoundOutput(std::filesystem::path fxFolder);
+    // Stops the sound's thread, waiting at most kCloseWait.
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // Opens the audio device and loads each player's file (WAV or MP3) into
+    // memory, on the sound's thread: returns at once; nothing is heard.
+    // A missing, undecodable or over-long file leaves that player silent;
+    // without a usable audio device the output stays silent and tries the
+    // device again now and then (reopen_schedule.h). Calling it again
+    // replaces the players' files.
+    void SetUp(const std::array<SoundPlayer, kSoundEffectCount>& players);
+
+    // Stops the request's player, sets its volume (0 .. 100, clamped) and
+    // starts its file from the beginning, once. Returns at once.
+    void Play(const SoundRequest& request);
+
+    // Plays every queued request in order and empties the queue.
+    void PlayAll(std::vector<SoundRequest>& queue);
+
+    // Silences every player at once, also one that is sounding, and gives
+    // them back their own volumes when switched off again. Plays go on
+    // meanwhile, unheard. Off at start.
+    void SetMuted(bool muted);
+    bool Muted() const;
+
+    // For diagnostics and tests; these wait for the sound's thread.
+    // The audio device opened at the first try (starts the sound's thread).
+    bool Ready();
+    // Why the audio device could not be opened; empty when it is open.
+    std::string Error();
+    // The player's file was loaded (waits for the loading).
+    bool Loaded(SoundEffect player);
+    // After a while of silence the mixer rests: the device gets no buffers
+    // until the next play.
+    bool Resting() const;
+    // Frames the mixer has produced on the device now open: its position.
+    long long FramesMixed() const;
+
+private:
+    struct Shared;
+    void Start();
+    static void Run(const std::shared_ptr<Shared>& shared);
+
+    std::shared_ptr<Shared> shared_;
+    std::once_flag starting_;
+    std::thread thread_;
+};
+
+}  // namespace vorlane
