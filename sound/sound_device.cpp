@@ -137,11 +137,11 @@ bool SoundDevice::Loaded(std::size_t effect) const {
 }
 
 void SoundDevice::Play(const SoundRequest& request) {
-    const auto effect = static_cast<std::size_t>(request.Player);
+    const auto effect = static_cast<std::size_t>(request.effect);
     if (!open_ || effect >= chunks_.size()) return;
     Mix_Chunk* chunk = chunks_[effect];
     const int channel = static_cast<int>(effect);
-    const int volume = MixerVolume(request.Volume);
+    const int volume = MixerVolume(request.volume);
     rest_.Call([mix = mixer_, channel, chunk, volume] {
         mix->Volume(channel, volume);
         if (chunk == nullptr) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "sound/mixer_rest.h"
-#include "view/window_model.h"
+#include "game/sound_effects.h"
 
 struct Mix_Chunk;
 union SDL_Event;

@@ -84,9 +84,9 @@ void SoundOutput::Start() {
     std::call_once(starting_, [this] { thread_ = std::thread(&SoundOutput::Run, shared_); });
 }
 
-void SoundOutput::SetUp(const std::array<SoundPlayer, kSoundEffectCount>& players) {
+void SoundOutput::SetUp() {
     std::array<std::string, kSoundEffectCount> files;
-    for (std::size_t i = 0; i < files.size(); ++i) files[i] = players[i].File;
+    for (std::size_t i = 0; i < files.size(); ++i) files[i] = kSoundEffects[i].file;
     {
         std::lock_guard<std::mutex> lock(shared_->mutex);
         shared_->files = std::move(files);

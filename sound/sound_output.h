@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "sound/sound_device.h"
-#include "view/window_model.h"
+#include "game/sound_effects.h"
 
 namespace vorlane {
 
@@ -41,13 +41,13 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Opens the audio device and loads each player's file (WAV or MP3) into
-    // memory, on the sound's thread: returns at once; nothing is heard.
-    // A missing, undecodable or over-long file leaves that player silent;
-    // without a usable audio device the output stays silent and tries the
-    // device again now and then (reopen_schedule.h). Calling it again
-    // replaces the players' files.
-    void SetUp(const std::array<SoundPlayer, kSoundEffectCount>& players);
+    // Opens the audio device and loads each effect's file (WAV or MP3,
+    // kSoundEffects) into memory, on the sound's thread: returns at once;
+    // nothing is heard. A missing, undecodable or over-long file leaves that
+    // effect silent; without a usable audio device the output stays silent
+    // and tries the device again now and then (reopen_schedule.h). Calling
+    // it again reads the files again.
+    void SetUp();
 
     // Stops the request's player, sets its volume (0 .. 100, clamped) and
     // starts its file from the beginning, once. Returns at once.

@@ -1,19 +1,19 @@
-// The layout table of the window's labels and the model labels it places.
+// The layout table of the window's labels and the view's labels it places.
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "game/board.h"
 #include "view/layout.h"
-#include "view/window_model.h"
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
 
 using layout::LabelId;
 
-TEST(LabelLayout, EveryLabelHasItsOwnModelLabelAndItsOwnPlaceInTheClientArea) {
-    WindowModel w;
+TEST(LabelLayout, EveryLabelHasItsOwnViewLabelAndItsOwnPlaceInTheClientArea) {
+    const WindowView w;
     std::set<const Label*> labels;
     std::set<std::pair<int, int>> corners;
     for (int i = 0; i < layout::kLabelCount; ++i) {
@@ -30,17 +30,18 @@ TEST(LabelLayout, EveryLabelHasItsOwnModelLabelAndItsOwnPlaceInTheClientArea) {
 }
 
 TEST(LabelLayout, EachSideOfThePanelHasItsElementInItsOwnColumn) {
-    WindowModel w;
-    const LabelId first[] = {LabelId::lblStat1_0, LabelId::lblStat2_0, LabelId::lblStat3_0,
-                             LabelId::lblStat4_0, LabelId::lblStat5_0};
+    const WindowView w;
+    const LabelId first[] = {LabelId::PlayerCarrier, LabelId::PlayerVorlane, LabelId::PlayerSubmarine,
+                             LabelId::PlayerDestroyer, LabelId::PlayerPatrolBoat};
     for (int side = 0; side < 2; ++side) {
-        for (const ShipInfo& info : Fleet) {
+        for (const ShipClass& info : kFleet) {
             const auto id = static_cast<LabelId>(static_cast<int>(first[static_cast<int>(info.ship)]) + side);
-            EXPECT_EQ(&LabelOf(w, id), &StatusLabel(w, info.ship)[side]) << info.Caption;
-            EXPECT_EQ(layout::LabelLayoutOf(id).Box.Left, layout::kStatusColumn[side]) << info.Caption;
+            EXPECT_EQ(id, layout::FleetStatusLabel(side, info.ship)) << info.gridTag;
+            EXPECT_EQ(&LabelOf(w, id), &w.fleetStatus[side][info.ship]) << info.gridTag;
+            EXPECT_EQ(layout::LabelLayoutOf(id).Box.Left, layout::kStatusColumn[side]) << info.gridTag;
         }
-        const auto moves = static_cast<LabelId>(static_cast<int>(LabelId::lblMoves_0) + side);
-        EXPECT_EQ(&LabelOf(w, moves), &w.lblMoves[side]);
+        const auto moves = static_cast<LabelId>(static_cast<int>(LabelId::PlayerMoves) + side);
+        EXPECT_EQ(&LabelOf(w, moves), &w.moveCounter[side]);
         EXPECT_EQ(layout::LabelLayoutOf(moves).Box.Left, layout::kStatusColumn[side]);
     }
 }

@@ -37,13 +37,13 @@ QRegion LogicalCover(const QRegion& device, qreal ratio) {
 }  // namespace
 
 ReticleWindow::ReticleWindow(QWidget* owner) : QWidget(owner, RingFlags()), owner_(owner) {
-    setObjectName("frmTarget");
+    setObjectName("aimRing");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 255, 128));
     setPalette(p);
-    const int size = layout::ToPixels(layout::kReticleSize);
+    const int size = layout::ToPixels(layout::kAimRingSize);
     setFixedSize(size, size);
     CutToShape();
     owner_->installEventFilter(this);
@@ -63,7 +63,7 @@ QRegion ReticleWindow::RingShape(int width, int height, int hole) {
 // The disc and its hole traced in device pixels; the hole keeps the parity
 // of the disc, so it stays centred.
 QRegion ReticleWindow::DeviceShape(qreal ratio) const {
-    const int hole = 2 * DevicePixels(layout::kReticleHolePixels, ratio / 2);
+    const int hole = 2 * DevicePixels(layout::kAimRingHolePixels, ratio / 2);
     return RingShape(DevicePixels(width(), ratio), DevicePixels(height(), ratio), hole);
 }
 

@@ -1,4 +1,4 @@
-// frmTarget: the light-green ring that floats over board 1 and marks the
+// The aim ring: the light-green ring that floats over board 1 and marks the
 // cell the computer aimed at, cut to a ring whose hole lets clicks through
 // to the cell below.
 //

@@ -85,39 +85,39 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
             << label->objectName().toStdString() << ": " << label->text().toStdString();
     };
 
-    EXPECT_EQ(Plain(Text(LabelId::lbl1)), l.turn);
-    EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.firstPrompt);
+    EXPECT_EQ(Plain(Text(LabelId::TurnLine)), l.turn);
+    EXPECT_EQ(Plain(Text(LabelId::PromptLine)), l.firstPrompt);
     EXPECT_EQ(Plain(W().Cell(0, 0)->accessibleDescription()), l.cellWords);
 
     // The Carrier in cells 2..6 of the top line; the Vorlane from cell 0
     // to the right would cross it.
     Click(0, 2);
     Click(0, 3);
-    EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.vorlanePrompt);
+    EXPECT_EQ(Plain(Text(LabelId::PromptLine)), l.vorlanePrompt);
     Click(0, 0);
     Click(0, 1);
-    EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.vorlaneRefused);
-    expectFits(LabelId::lbl2);
+    EXPECT_EQ(Plain(Text(LabelId::PromptLine)), l.vorlaneRefused);
+    expectFits(LabelId::PromptLine);
 
-    Menu("mnuReset");
+    Menu("newGameAction");
     const FleetPlan computer = StandingFleet();
     StartBattle(LeftAlignedFleet(), computer);
-    EXPECT_EQ(Plain(Text(LabelId::lbl1)), l.turn);
+    EXPECT_EQ(Plain(Text(LabelId::TurnLine)), l.turn);
     const std::vector<int> targets = ShipCells(computer);
     const std::vector<int> water = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 8, 18, 28, 38, 48, 58, 68};
     for (std::size_t k = 0; k + 1 < targets.size(); ++k) {
         Exchange(targets[k], water[k]);
         if (k == 4) {
-            EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.carrierSunk);
-            expectFits(LabelId::lbl2);
+            EXPECT_EQ(Plain(Text(LabelId::PromptLine)), l.carrierSunk);
+            expectFits(LabelId::PromptLine);
         }
     }
     Click(1, targets.back());
-    EXPECT_EQ(Plain(Text(LabelId::lbl1)), l.humanWins);
+    EXPECT_EQ(Plain(Text(LabelId::TurnLine)), l.humanWins);
     // Every translated text on the window fits its label.
     for (int i = 0; i < layout::kLabelCount; ++i) {
         const auto id = static_cast<LabelId>(i);
-        if (Text(id) != QString::fromStdString(LabelOf(G().Window, id).Caption)) expectFits(id);
+        if (Text(id) != QString::fromStdString(English(LabelOf(ViewOf(G()), id).text))) expectFits(id);
     }
 }
 

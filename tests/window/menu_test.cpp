@@ -27,13 +27,13 @@ TEST_F(Menus, EveryCommandHasAMnemonicAndTheCommonOnesAShortcut) {
         const char* text;
         QList<QKeySequence> keys;
     } cases[] = {
-        {"mnuSound", "&Sound", {}},
-        {"mnuExit", "E&xit", {QKeySequence("Ctrl+Q")}},
-        {"mnuCls", "&Clean Print", {}},
-        {"mnuGrid", "&Print Grid", {}},
-        {"mnuReset", "&New Game", {QKeySequence("Ctrl+N"), QKeySequence("F2")}},
-        {"mnuHowToPlay", "&How to Play", {QKeySequence("F1")}},
-        {"mnuAbout", "&About Vorlane", {}},
+        {"soundAction", "&Sound", {}},
+        {"exitAction", "E&xit", {QKeySequence("Ctrl+Q")}},
+        {"cleanPrintAction", "&Clean Print", {}},
+        {"printGridAction", "&Print Grid", {}},
+        {"newGameAction", "&New Game", {QKeySequence("Ctrl+N"), QKeySequence("F2")}},
+        {"howToPlayAction", "&How to Play", {QKeySequence("F1")}},
+        {"aboutAction", "&About Vorlane", {}},
     };
     for (const auto& c : cases) {
         QAction* action = Action(W(), c.name);
@@ -42,10 +42,10 @@ TEST_F(Menus, EveryCommandHasAMnemonicAndTheCommonOnesAShortcut) {
         EXPECT_EQ(action->shortcuts(), c.keys) << c.name;
     }
     QStringList help;
-    for (QAction* a : W().findChild<QMenu*>("mnuHelp")->actions()) help << a->text();
+    for (QAction* a : W().findChild<QMenu*>("helpMenu")->actions()) help << a->text();
     EXPECT_EQ(help, QStringList({"&How to Play", "&About Vorlane"}));
-    EXPECT_TRUE(Action(W(), "mnuSound")->isCheckable());
-    EXPECT_TRUE(Action(W(), "mnuSound")->isChecked());
+    EXPECT_TRUE(Action(W(), "soundAction")->isCheckable());
+    EXPECT_TRUE(Action(W(), "soundAction")->isChecked());
 }
 
 TEST_F(Menus, KeysReachTheCommands) {
@@ -54,7 +54,7 @@ TEST_F(Menus, KeysReachTheCommands) {
         return CellShows(0, 44, Picture::Smoke);
     };
     const auto freshGame = [&] {
-        return CellShows(0, 44, Picture::Grid) && Text(LabelId::lbl2) == "Place Your 'Aircraft Carrier'.";
+        return CellShows(0, 44, Picture::Grid) && Text(LabelId::PromptLine) == "Place Your 'Aircraft Carrier'.";
     };
     const auto printed = [&] { return !W().Surface()->PrintedLines().empty(); };
     const struct {

@@ -169,7 +169,7 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 2; }));
     EXPECT_EQ(onBelow.count(), 0);
     // The game went on undisturbed: still the human's turn.
-    EXPECT_EQ(Text(layout::LabelId::lbl1), "Player 1's Turn");
+    EXPECT_EQ(Text(layout::LabelId::TurnLine), "Player 1's Turn");
 
     // Where the main window goes, the ring follows its cell (a Wayland
     // client cannot move its window).

@@ -1,6 +1,6 @@
-// The translations: every text the core shows is one the window
-// translates (or one meant to stay as it is), every language has every
-// text, and every text fits its control in every language.
+// The translations: every text id of the game is translated in every
+// language (or meant to stay as it is), every language has every text, and
+// every text fits its control in every language.
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -18,6 +18,7 @@
 
 #include "autoplay/autoplay.h"
 #include "view/cell_reading.h"
+#include "view/texts.h"
 #include "window/fonts.h"
 #include "window/game_texts.h"
 #include "window/text_fit.h"
@@ -31,63 +32,34 @@ using layout::LabelId;
 
 const QStringList kLanguages = {"de", "es", "fr", "ru"};
 
-// Texts the window shows as the core writes them, in every language.
-bool MeantToStay(const std::string& text) {
-    static const std::set<std::string> kept = {"P1", "P2", "VORLANE", "Vorlane", kUnderscores, kHyphens};
-    return kept.count(text) > 0;
-}
-
-void Collect(const GameState& g, std::set<std::string>& seen) {
-    const WindowModel& w = g.Window;
-    for (int i = 0; i < layout::kLabelCount; ++i) seen.insert(LabelOf(w, static_cast<LabelId>(i)).Caption);
-    for (const OptionButton& b : w.optAI) seen.insert(b.Caption);
-    seen.insert(w.txtMoved);
-    for (const MessageBoxRequest& m : w.MessageBoxes) seen.insert(m.Text);
-}
-
-void CollectCellWords(const GameState& g, std::set<std::string>& seen) {
-    for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) {
-            const CellReading r = ReadCell(g, board, i);
-            seen.insert(r.Board);
-            seen.insert(r.State);
-        }
+// A text of each id, with arguments of the kinds it takes: both sides for a
+// sinking, a level for the computer's header, a number for the counters.
+std::vector<Text> SamplesOf(const TextRow& row) {
+    if (row.english == std::string("%1 ") + (row.english + 3)) {  // "%1 '...' is down!"
+        return {{row.id, {TextId::Player1}}, {row.id, {TextId::Player2}}};
     }
+    if (row.id == TextId::ComputerHeader) return {{row.id, {TextId::Normal}}};
+    if (std::string(row.english).find("%1") != std::string::npos) return {{row.id, {3}}};
+    return {{row.id}};
 }
 
-TEST(GameTexts, EveryTextTheCoreShowsIsTranslatedOrMeantToStay) {
-    std::set<std::string> seen;
-    ScriptedRandom random(11);
-    GameState g(random);
-    Form_Load(g);
-    Collect(g, seen);
-    CollectCellWords(g, seen);
-    using Handler = void (*)(GameState&);
-    const Handler levels[] = {optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
-    std::uint64_t seed = 1;
-    for (const Handler level : levels) {
-        for (int game = 0; game < 3; ++game) {
-            level(g);
-            AutoPlayer player(g, seed++);
-            long long events = 0;
-            ASSERT_TRUE(player.PlayGame([&] {
-                Collect(g, seen);
-                if (++events % 25 == 0) CollectCellWords(g, seen);
-                TakeRequests(g);
-            }));
-            Collect(g, seen);
-            CollectCellWords(g, seen);
-            mnuReset_Click(g);
+// Every id of the game's texts, not only those a sample of games reaches:
+// each one meant to be translated has its translation in every language.
+TEST(GameTexts, EveryTextIdIsTranslatedInEveryLanguage) {
+    for (const QString& language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(":/i18n/vorlane_" + language));
+        for (const TextRow& row : AllTexts()) {
+            if (!row.translated) continue;
+            for (const Text& text : SamplesOf(row)) {
+                // Translated whole, or as its pattern with the argument filled in.
+                const std::string whole = English(text);
+                const bool found = !translator.translate(qt::kGameTextContext, whole.c_str()).isEmpty() ||
+                                   !translator.translate(qt::kGameTextContext, row.english).isEmpty();
+                EXPECT_TRUE(found) << row.key << ": " << whole;
+            }
         }
-    }
-    // A level the game does not know.
-    g.AILevel = 9;
-    tmrAIPlacement_Timer(g);
-    Collect(g, seen);
-
-    EXPECT_GT(seen.size(), 60u);
-    for (const std::string& text : seen) {
-        EXPECT_TRUE(qt::SourceOf(text) != nullptr || MeantToStay(text)) << '"' << text << '"';
     }
 }
 
@@ -140,12 +112,6 @@ TEST(Translations, EveryLanguageTranslatesEveryTextWithItsPlaceholdersAndOneMnem
             EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << what;
             EXPECT_EQ(m.translation.count('&'), m.source.count('&')) << what;
         }
-        // The built-in .qm holds every text of the core.
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(":/i18n/vorlane_" + language));
-        for (const char* text : qt::TranslatedGameTexts()) {
-            EXPECT_FALSE(translator.translate(qt::kGameTextContext, text).isEmpty()) << text;
-        }
     }
 }
 
@@ -183,7 +149,7 @@ private:
 // window's design gives it.
 struct Placed {
     std::string control;
-    std::string english;
+    Text text;
     QRect box;
     QFont design;
     bool wordWrap;
@@ -196,55 +162,55 @@ using TextFit = WindowFixture;
 // smaller than 7 pt (never in English, whose look stays as it was).
 TEST_F(TextFit, EveryTranslatedTextFitsItsControlInEveryLanguage) {
     std::vector<Placed> table;
-    const auto label = [&](LabelId id, const std::string& english) {
+    const auto label = [&](LabelId id, const vorlane::Text& text) {
         const layout::LabelLayout& l = layout::LabelLayoutOf(id);
-        table.push_back({l.Name, english, qt::TextBox(L(id)), qt::FontOf(l.TextFont), l.WordWrap});
+        table.push_back({l.Name, text, qt::TextBox(L(id)), qt::FontOf(l.TextFont), l.WordWrap});
     };
-    for (const char* t : {"Player 1's Turn", "AI's Turn", "Game Over!  P1 Wins!", "Game Over!  P2 Wins!"}) {
-        label(LabelId::lbl1, t);
+    for (TextId t : {TextId::TurnPlayer1, TextId::TurnComputer, TextId::GameOverPlayer1Wins,
+                     TextId::GameOverPlayer2Wins}) {
+        label(LabelId::TurnLine, {t});
     }
-    label(LabelId::lbl2, "Place Your 'Aircraft Carrier'.");
-    label(LabelId::lbl2, "Pick The 'Direction'.");
-    label(LabelId::lbl2, "Error.");
-    label(LabelId::lbl2, "I Can't Let You Do That Sir.");
-    label(LabelId::lbl2, "You can't place your Vorlane because it is collided with another ship.");
-    label(LabelId::lbl2, "Battle!");
-    for (const ShipInfo& info : Fleet) {
-        label(LabelId::lbl2, info.Prompt);
-        for (const char* sunk : info.SunkMessage) label(LabelId::lbl2, sunk);
-        const LabelId status = static_cast<LabelId>(static_cast<int>(LabelId::lblStat1_0) + 2 * static_cast<int>(info.ship));
-        label(status, info.Caption);
+    for (TextId t : {TextId::PlaceAircraftCarrier, TextId::PickDirection, TextId::RefusedCellTaken,
+                     TextId::RefusedOffBoard, TextId::VorlaneCollided, TextId::Battle}) {
+        label(LabelId::PromptLine, {t});
     }
-    for (int n = 1; n <= kLevelCount; ++n) label(LabelId::lblP2Area, std::string("P2 (") + LevelOf(n)->Caption + ")");
+    for (const ShipClass& info : kFleet) {
+        const ShipTexts& texts = kShipTexts[info.ship];
+        label(LabelId::PromptLine, {texts.placePrompt});
+        for (int side = 0; side < 2; ++side) label(LabelId::PromptLine, {texts.down, {SideName(side)}});
+        label(layout::FleetStatusLabel(kHuman, info.ship), {texts.name});
+    }
+    for (int n = 1; n <= kLevelCount; ++n) label(LabelId::ComputerHeader, {TextId::ComputerHeader, {LevelOf(n)->name}});
     // The longest numbers the counters reach.
-    label(LabelId::lblP1Wins, "Wins: 32767");
-    label(LabelId::lblP1Losses, "Losses: 32767");
-    label(LabelId::lblMoves_0, "Moves Made: 100");
+    label(LabelId::PlayerWins, {TextId::Wins, {32767}});
+    label(LabelId::PlayerLosses, {TextId::Losses, {32767}});
+    label(LabelId::PlayerMoves, {TextId::MovesMade, {100}});
 
     for (const QString& language : QStringList{"en"} + kLanguages) {
         const LanguageInstalled installed(language);
         std::vector<Placed> rows = table;
         // The option buttons, the move log's heading and the frames' titles.
         for (int n = 0; n < kLevelCount; ++n) {
-            const auto* button = W().findChild<QRadioButton*>(QString("optAI%1").arg(n + 1));
-            const char* english = LevelOf(n + 1)->Caption;
-            rows.push_back({button->objectName().toStdString(), english, qt::TextBox(button, qt::Shown(english)),
+            const auto* button = W().findChild<QRadioButton*>(QString("levelButton%1").arg(n + 1));
+            const vorlane::Text name{LevelOf(n + 1)->name};
+            rows.push_back({button->objectName().toStdString(), name, qt::TextBox(button, qt::Shown(name)),
                             W().font(), false});
         }
-        const auto* heading = W().findChild<QLineEdit*>("txtMoved");
-        rows.push_back({"txtMoved", "Moves", heading->rect().adjusted(4, 2, -4, -2), heading->font(), false});
-        for (const char* name : {"fraMenu", "fraAI"}) {
+        const auto* heading = W().findChild<QLineEdit*>("moveLogHeading");
+        rows.push_back({"moveLogHeading", {TextId::MoveLogHeading}, heading->rect().adjusted(4, 2, -4, -2),
+                        heading->font(), false});
+        for (const char* name : {"optionsFrame", "levelsFrame"}) {
             // A frame's title runs from its left edge to its right one,
             // less the room Fusion keeps on either side.
             const auto* frame = W().findChild<QGroupBox*>(name);
-            const QString english = name == std::string("fraMenu") ? "Instant Options" : "Vorlane AI";
+            const QString english = name == std::string("optionsFrame") ? "Instant Options" : "Vorlane AI";
             const QString shown = QCoreApplication::translate("Window", english.toUtf8().constData());
             const QFontMetrics metrics(frame->font());
             EXPECT_LE(metrics.horizontalAdvance(shown) + 16, frame->width()) << language.toStdString() << " " << name;
         }
 
         for (const Placed& p : rows) {
-            const QString shown = qt::Shown(p.english);
+            const QString shown = qt::Shown(p.text);
             const std::string what = language.toStdString() + " " + p.control + ": " + shown.toStdString();
             if (qt::Fits(p.design, p.box, shown, p.wordWrap)) continue;
             EXPECT_NE(language, "en") << "English text too long for its control: " << what;

@@ -94,8 +94,8 @@ bool WindowFixture::Shows(const QLabel* label, Picture p) const {
     return label->pixmap().cacheKey() == window->Pictures().For(p, devicePixels).cacheKey();
 }
 
-void WindowFixture::SelectDifficulty(int n) {
-    QTest::mouseClick(W().DifficultyButton(n), Qt::LeftButton);
+void WindowFixture::SelectLevel(int n) {
+    QTest::mouseClick(W().LevelButton(n), Qt::LeftButton);
 }
 
 void WindowFixture::Menu(const char* name) {
@@ -136,10 +136,10 @@ void WindowFixture::ScriptComputerShot(int index) {
 }
 
 void WindowFixture::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
-    SelectDifficulty(1);
+    SelectLevel(1);
     ScriptComputerFleet(computer);
     PlaceFleetByClicks(human);
-    ASSERT_TRUE(WaitUntil([&] { return G().Window.lbl2.Caption == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Caption(G(), layout::LabelId::PromptLine) == "Battle!"; }));
     ASSERT_TRUE(rnd.Drained());
 }
 
@@ -150,7 +150,7 @@ void WindowFixture::Exchange(int humanCell, int reply) {
 }
 
 void WindowFixture::WaitForTheComputersShot() {
-    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::AIAttack)->isActive(); }))
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::ComputerAttack)->isActive(); }))
         << "the computer did not fire back";
 }
 
@@ -208,7 +208,7 @@ std::vector<int> ShipCells(const FleetPlan& plan) {
     for (int s = 0; s < kShipCount; ++s) {
         const ShipPlacement& p = plan[s];
         const int step = GameDriver::Toward(p.anchor, p.heading) - p.anchor;
-        for (int k = 0; k < Fleet[s].Length; ++k) cells.push_back(p.anchor + k * step);
+        for (int k = 0; k < kFleet[s].length; ++k) cells.push_back(p.anchor + k * step);
     }
     return cells;
 }

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "support/game_fixture.h"
+#include "support/placement_expectations.h"
+#include "view/texts.h"
 #include "window/cell_widget.h"
 #include "window/main_window.h"
 #include "window/reticle_window.h"
@@ -89,8 +91,8 @@ protected:
     bool Shows(const QLabel* label, Picture p) const;
     bool CellShows(int board, int index, Picture p) { return Shows(W().Cell(board, index), p); }
 
-    void SelectDifficulty(int n);  // a click on optAI<n>
-    void Menu(const char* name);   // mnuReset, mnuGrid, mnuCls, mnuExit
+    void SelectLevel(int n);  // a click on level button n
+    void Menu(const char* name);   // the object name of a menu command: newGameAction, printGridAction ...
 
     // The human's fleet placed by clicks, anchor then the neighbour cell.
     void PlaceFleetByClicks(const FleetPlan& plan);
