@@ -250,13 +250,21 @@ struct Tally {
 
 // Counts every placement: for each covering part, its free ships in turn
 // on their free places clear of the others, the last one counted in a
-// single pass.
+// single pass over its free places.
 class ExactCount {
 public:
-    ExactCount(const SeenBoard& board, Tally& tally) : board_(board), tally_(tally) {}
+    ExactCount(const SeenBoard& board, Tally& tally) : board_(board), tally_(tally) {
+        for (int s = 0; s < kShipCount; ++s) lastOn_[s].assign(board.Of(s).Free.size(), 0);
+    }
 
     void Run() {
         board_.ForEachCoverPart([this](const CoverPart& part) { Add(part); });
+        for (int s = 0; s < kShipCount; ++s) {
+            const std::vector<FreePlace>& free = board_.Of(s).Free;
+            for (std::size_t k = 0; k < free.size(); ++k) {
+                tally_.PerPlace[s][free[k].Index] += lastOn_[s][k];
+            }
+        }
     }
 
 private:
@@ -275,19 +283,21 @@ private:
 
     void Place(std::size_t depth, const CellSet& taken) {
         const int s = free_[depth];
-        const ShipPlaces& ship = board_.Of(s);
+        const std::vector<FreePlace>& free = board_.Of(s).Free;
         if (depth + 1 == free_.size()) {
+            // The inner loop of the whole count: no branch, so that the
+            // compiler may take several places at once.
             Count n = 0;
-            for (const FreePlace& place : ship.Free) {
-                if (!place.Cells.Meets(taken)) {
-                    ++tally_.PerPlace[s][place.Index];
-                    ++n;
-                }
+            Count* on = lastOn_[s].data();
+            for (std::size_t k = 0; k < free.size(); ++k) {
+                const Count clear = free[k].Cells.Meets(taken) ? 0 : 1;
+                on[k] += clear;
+                n += clear;
             }
             if (n > 0) tally_.Add(at_, n);  // the last ship is not in at_
             return;
         }
-        for (const FreePlace& place : ship.Free) {
+        for (const FreePlace& place : free) {
             if (place.Cells.Meets(taken)) continue;
             at_[s] = place.Index;
             Place(depth + 1, taken | place.Cells);
@@ -297,6 +307,8 @@ private:
 
     const SeenBoard& board_;
     Tally& tally_;
+    // Per ship, how often each of its free places held it as the last ship.
+    std::array<std::vector<Count>, kShipCount> lastOn_;
     std::vector<int> free_;
     Where at_{};
 };

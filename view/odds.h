@@ -94,7 +94,7 @@ struct Odds {
 // within a few milliseconds.
 struct OddsBudget {
     // The most placements the exact count may have to look at.
-    long long CountingSteps = 2'000'000;
+    long long CountingSteps = 4'000'000;
     // The samples an estimate aims for, and the most it may draw (a drawn
     // placement that overlaps is not kept).
     int Samples = 10'000;
