@@ -37,10 +37,12 @@
 // the same scene always gives the same figures and the game's own random
 // draws are never touched.
 //
-// What it costs (bench/odds_bench.cpp, over every shot of whole autoplayed
-// games): about 1 ms a shot on average and at most about 3.5 ms on the
-// development machine, so a front end may compute it on its own thread
-// after each shot.
+// What it costs (bench/odds_bench.cpp, every shot of whole autoplayed
+// games): 0.4 to 0.8 ms a shot on average and at most about 4 ms on the
+// 2-core development machine; boards made up to be hard cost more (five
+// lone hits, one on each ship, on an otherwise untouched board: about
+// 9 ms). Being a pure function of a small value, it may as well run off
+// the window's thread.
 #pragma once
 
 #include <array>
