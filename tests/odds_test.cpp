@@ -4,9 +4,13 @@
 // cells; boards no fleet fits give a defined answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "view/odds.h"
@@ -30,6 +34,18 @@ OddsScene Drawn(const std::vector<std::string>& lines, std::vector<Ship> afloat)
     for (Ship s : afloat) scene.Afloat[static_cast<int>(s)] = true;
     return scene;
 }
+
+// An open board but for a few cells, given by index.
+std::vector<std::string> OpenBut(std::initializer_list<std::pair<int, char>> marks) {
+    std::vector<std::string> lines(10, "..........");
+    for (auto [cell, mark] : marks) lines[cell / 10][cell % 10] = mark;
+    return lines;
+}
+
+// Only the four cells at the top left not fired at.
+const std::vector<std::string> kTopLeftOpen = {
+    "....oooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
+    "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo"};
 
 int Length(int ship) { return Fleet[ship].Length; }
 
@@ -155,9 +171,7 @@ std::vector<CountedScene> CountableScenes() {
     std::vector<CountedScene> scenes = {
         {"patrol boat alone on an open board", Drawn(kOpen, {Ship::PatrolBoat})},
         {"two hits side by side: one ship, or two that touch",
-         Drawn({"..........", "..........", "..........", "..........", "....XX....",
-                "..........", "..........", "..........", "..........", ".........."},
-               {Ship::Submarine, Ship::PatrolBoat})},
+         Drawn(OpenBut({{44, 'X'}, {45, 'X'}}), {Ship::Submarine, Ship::PatrolBoat})},
         {"hits in two places, misses and a sunk ship around them",
          Drawn({"o...o.....", ".X..o..o..", "....o.....", "..o...o...", "#####..X..",
                 "..........", "..o....o..", "X...o.....", "..o...###.", "....o...o."},
@@ -291,16 +305,9 @@ TEST(Odds, TheMostLikelyCellsAreTheUnfiredOnesOfTheHighestChance) {
     };
     const Case cases[] = {
         // Three ways over B1: A1-C1, B1-D1, B1 down to B3.
-        {"one of three places", Drawn({".X........", "..........", "..........", "..........",
-                                       "..........", "..........", "..........", "..........",
-                                       "..........", ".........."},
-                                      {Ship::Destroyer}),
-         {2}},
+        {"one of three places", Drawn(OpenBut({{1, 'X'}}), {Ship::Destroyer}), {2}},
         {"a tie of the four cells around a hit",
-         Drawn({"..........", "..........", "..........", "..........", "....X.....",
-                "..........", "..........", "..........", "..........", ".........."},
-               {Ship::PatrolBoat}),
-         {34, 43, 45, 54}},
+         Drawn(OpenBut({{44, 'X'}}), {Ship::PatrolBoat}), {34, 43, 45, 54}},
         // Every cell off the edge lies under four of its places.
         {"a tie of the inner cells", Drawn(kOpen, {Ship::PatrolBoat}), InnerCells()},
     };
@@ -326,12 +333,7 @@ TEST(Odds, ABoardNoFleetFitsHasNoOddsAndNoMostLikelyCell) {
     sampleOnly.CountingSteps = 0;
     sampleOnly.Draws = 1000;
     const Case cases[] = {
-        {"a hit and no ship afloat",
-         Drawn({"X.........", "..........", "..........", "..........", "..........",
-                "..........", "..........", "..........", "..........", ".........."},
-               {}),
-         {},
-         OddsBasis::NoPlacement},
+        {"a hit and no ship afloat", Drawn(OpenBut({{0, 'X'}}), {}), {}, OddsBasis::NoPlacement},
         {"a hit walled in by misses",
          Drawn({"..........", "..........", "..........", "..........", "....o.....",
                 "...oXo....", "....o.....", "..........", "..........", ".........."},
@@ -339,33 +341,17 @@ TEST(Odds, ABoardNoFleetFitsHasNoOddsAndNoMostLikelyCell) {
          {},
          OddsBasis::NoPlacement},
         {"more hits than the afloat ships have cells",
-         Drawn({"XXX.......", "..........", "..........", "..........", "..........",
-                "..........", "..........", "..........", "..........", ".........."},
-               {Ship::PatrolBoat}),
-         {},
+         Drawn(OpenBut({{0, 'X'}, {1, 'X'}, {2, 'X'}}), {Ship::PatrolBoat}), {},
          OddsBasis::NoPlacement},
         {"hits too far apart for the one ship left",
-         Drawn({"X.........", "..........", "..........", "..........", "..........",
-                "..........", "..........", "..........", "..........", ".........X"},
-               {Ship::Carrier}),
-         {},
-         OddsBasis::NoPlacement},
+         Drawn(OpenBut({{0, 'X'}, {99, 'X'}}), {Ship::Carrier}), {}, OddsBasis::NoPlacement},
         {"every cell missed", Drawn(std::vector<std::string>(10, "oooooooooo"), {Ship::PatrolBoat}),
          {}, OddsBasis::NoPlacement},
-        // Each ship fits on its own, never both at once: only the four
-        // cells of the top left are open.
-        {"room for one ship at a time",
-         Drawn({"....oooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
-                "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo"},
-               {Ship::Vorlane, Ship::PatrolBoat}),
-         {},
-         OddsBasis::NoPlacement},
+        // Each ship fits on its own, never both at once.
+        {"room for one ship at a time", Drawn(kTopLeftOpen, {Ship::Vorlane, Ship::PatrolBoat}),
+         {}, OddsBasis::NoPlacement},
         {"the same, drawn at random: nothing drawn fits",
-         Drawn({"....oooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
-                "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo"},
-               {Ship::Vorlane, Ship::PatrolBoat}),
-         sampleOnly,
-         OddsBasis::Unknown},
+         Drawn(kTopLeftOpen, {Ship::Vorlane, Ship::PatrolBoat}), sampleOnly, OddsBasis::Unknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
