@@ -17,12 +17,12 @@ constexpr int kLongest = 5;
 static_assert(std::all_of(Fleet.begin(), Fleet.end(),
                           [](const ShipInfo& s) { return s.Length >= 2 && s.Length <= kLongest; }),
               "a ship lies along a line or down a column, two ways for each cell it starts at");
-// The live hits are numbered in a 32-bit set; a board with more of them
-// than the afloat ships have cells has no placement at all.
+// The live hits are numbered in a 32-bit set: a board with more of them
+// than the afloat ships have cells is turned away before.
 static_assert([] {
     int cells = 0;
     for (const ShipInfo& s : Fleet) cells += s.Length;
-    return cells <= 32;
+    return cells < 32;
 }());
 
 // A set of cells, one bit each: cells 0..63 in the low word.
@@ -120,17 +120,15 @@ public:
             if (scene.Cells[c] == SeenCell::Miss || scene.Cells[c] == SeenCell::Sunk) closed.Add(c);
             if (scene.Cells[c] == SeenCell::Hit) hits_.push_back(c);
         }
-        int afloatCells = 0;  // the afloat ships' length together
         for (int s = 0; s < kShipCount; ++s) {
             if (!scene.Afloat[s]) continue;
             afloat_ |= 1u << s;
-            afloatCells += Fleet[s].Length;
+            afloatCells_ += Fleet[s].Length;
         }
-        if (static_cast<int>(hits_.size()) > afloatCells) return;  // no covering part
+        if (TooManyHits()) return;
         for (int s = 0; s < kShipCount; ++s) {
             if (afloat_ & (1u << s)) Fill(ships_[s], Fleet[s].Length, closed);
         }
-        afloatCells_ = afloatCells;
         ForEachCoverPart([this](const CoverPart& part) {
             ways_ += part.Ways;
             ++parts_;
@@ -141,13 +139,11 @@ public:
     // somewhere to go, each once.
     template <typename Visit>
     void ForEachCoverPart(Visit&& visit) const {
-        if (static_cast<int>(hits_.size()) > afloatCells_) return;
+        if (TooManyHits()) return;
         CoverPart part{{}, NowhereAll(), static_cast<std::uint8_t>(afloat_), 0};
-        const std::uint32_t all = hits_.size() == 32 ? ~0u : (1u << hits_.size()) - 1;
-        Cover(part, all, afloatCells_, visit);
+        Cover(part, (1u << hits_.size()) - 1, afloatCells_, visit);
     }
 
-    unsigned Afloat() const { return afloat_; }
     const ShipPlaces& Of(int ship) const { return ships_[ship]; }
     const Place& PlaceOf(int ship, int index) const { return *ships_[ship].Places[index]; }
     // The covering parts, and the ways to put their free ships together.
@@ -169,6 +165,9 @@ public:
     }
 
 private:
+    // More live hits than the afloat ships have cells: no placement.
+    bool TooManyHits() const { return static_cast<int>(hits_.size()) > afloatCells_; }
+
     void Fill(ShipPlaces& ship, int length, const CellSet& closed) const {
         ship.Covering.resize(hits_.size());
         for (const Place& p : PlacesOf(length)) {
@@ -225,7 +224,7 @@ private:
 
     std::vector<int> hits_;
     unsigned afloat_ = 0;
-    int afloatCells_ = 0;
+    int afloatCells_ = 0;  // the afloat ships' length together
     std::array<ShipPlaces, kShipCount> ships_;
     std::size_t parts_ = 0;
     Count ways_ = 0;
