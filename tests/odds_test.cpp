@@ -268,10 +268,15 @@ TEST(Odds, TheWholeFleetOnAnOpenBoardIsEstimatedAndTheSameEveryTime) {
     EXPECT_EQ(odds.Basis, OddsBasis::Estimate);
     EXPECT_EQ(odds.Samples, OddsBudget{}.Samples);
     EXPECT_LE(odds.StandardError, 0.005);
-    // The board looks the same turned a half turn: so do the figures,
-    // within the error of the two cells.
+    // The board looks the same turned a half turn or mirrored along its
+    // diagonal (which swaps ships along lines and down columns): so do the
+    // figures, within five standard errors of the difference of two cells.
+    const double tolerance = 5 * std::sqrt(2.0) * odds.StandardError;
     for (int cell = 0; cell < kOddsCells; ++cell) {
-        EXPECT_NEAR(odds.Chance[cell], odds.Chance[99 - cell], 10 * odds.StandardError);
+        const int row = cell / 10, column = cell % 10;
+        const int turned = 99 - cell, mirrored = column * 10 + row;
+        EXPECT_NEAR(odds.Chance[cell], odds.Chance[turned], tolerance) << "cell " << cell;
+        EXPECT_NEAR(odds.Chance[cell], odds.Chance[mirrored], tolerance) << "cell " << cell;
     }
     const Odds again = ComputeOdds(OddsScene(open));
     EXPECT_EQ(again.Chance, odds.Chance);
