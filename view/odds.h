@@ -38,7 +38,7 @@
 // draws are never touched.
 //
 // What it costs (bench/odds_bench.cpp, every shot of whole autoplayed
-// games): 0.4 to 0.8 ms a shot on average and at most about 4 ms on the
+// games): 0.4 to 0.9 ms a shot on average and at most about 4 ms on the
 // 2-core development machine; boards made up to be hard cost more (five
 // lone hits, one on each ship, on an otherwise untouched board: about
 // 9 ms). Being a pure function of a small value, it may as well run off
