@@ -133,7 +133,7 @@ TEST_F(ComputerPlacement, DirectionRollChoosesAnIndexNeighbour) {
         EXPECT_EQ(d.g.clickRow, RowOf(c.target));
         EXPECT_EQ(d.g.clickColumn, ColumnOf(c.target));
         EXPECT_EQ(Cells2(d, 1), c.cells);
-        for (int i : c.cells) EXPECT_EQ(GridTag(d.g.boards[kComputer][i]), "Carrier") << i;
+        for (int i : c.cells) EXPECT_STREQ(GridTag(d.g.boards[kComputer][i]), "Carrier") << i;
         EXPECT_EQ(ViewOf(d.g).cells[kComputer][c.anchor], Picture::Grid2);
 
         const WindowView view = ViewOf(d.g);
@@ -512,7 +512,7 @@ TEST(ComputerPlacementRandom, EveryFleetIsLegal) {
         for (int i = 0; i < kCells; ++i) {
             if (GridCode(g.boards[kComputer][i], kComputer) == 0) {
                 ++water;
-                ASSERT_EQ(GridTag(g.boards[kComputer][i]), "Void") << i;
+                ASSERT_STREQ(GridTag(g.boards[kComputer][i]), "Void") << i;
             }
         }
         ASSERT_EQ(covered + water, kCells) << "a cell holds something other than 0..5";

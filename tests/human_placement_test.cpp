@@ -249,7 +249,7 @@ TEST_F(HumanPlacement, DirectionFollowsRowsFirstAndThePictureLinesUpWithTheAncho
         d.Click1(anchor);
         d.Click1(c.second);
         EXPECT_EQ(Cells(d, 1), c.cells);
-        for (int i : c.cells) EXPECT_EQ(GridTag(d.g.boards[kHuman][i]), "Carrier") << i;
+        for (int i : c.cells) EXPECT_STREQ(GridTag(d.g.boards[kHuman][i]), "Carrier") << i;
 
         const WindowView view = ViewOf(d.g);
         const auto& pictures = view.shipPictures[kHuman][Ship::Carrier];
@@ -324,12 +324,12 @@ TEST_F(HumanPlacement, FleetOfTouchingShipsStandsWithItsPictures) {
         EXPECT_EQ(ViewOf(g).cells[kHuman][i], Picture::Grid) << i;
         if (std::find(covered.begin(), covered.end(), i) != covered.end()) continue;
         EXPECT_EQ(GridCode(g.boards[kHuman][i], kHuman), 0) << i;
-        EXPECT_EQ(GridTag(g.boards[kHuman][i]), "Void") << i;
+        EXPECT_STREQ(GridTag(g.boards[kHuman][i]), "Void") << i;
     }
     // Board 2 and the computer's pictures are untouched.
     for (int i = 0; i < kCells; ++i) {
         EXPECT_EQ(GridCode(g.boards[kComputer][i], kComputer), 0) << i;
-        EXPECT_EQ(GridTag(g.boards[kComputer][i]), "Void") << i;
+        EXPECT_STREQ(GridTag(g.boards[kComputer][i]), "Void") << i;
     }
     const WindowView view = ViewOf(g);
     for (const ShipClass& info : kFleet) {
@@ -346,8 +346,8 @@ TEST_F(HumanPlacement, FifthShipHandsTheTurnToTheComputer) {
     Click1(81);
 
     EXPECT_EQ(Cells(*this, 5), (std::vector<int>{80, 81}));
-    EXPECT_EQ(GridTag(g.boards[kHuman][80]), "PatrolBoat");
-    EXPECT_EQ(GridTag(g.boards[kHuman][81]), "PatrolBoat");
+    EXPECT_STREQ(GridTag(g.boards[kHuman][80]), "PatrolBoat");
+    EXPECT_STREQ(GridTag(g.boards[kHuman][81]), "PatrolBoat");
     EXPECT_TRUE(ViewOf(g).shipPictures[0][Ship::PatrolBoat][kAcross].shown);
     EXPECT_EQ(ViewOf(g).cells[kHuman][80], Picture::Grid);
     EXPECT_EQ(ViewOf(g).cells[kHuman][81], Picture::Grid);

@@ -97,8 +97,8 @@ TEST_F(Shots, AComputerMissOnBoard1IsMarkedInCodePictureAndTag) {
     ComputerShootsAfterHumanMiss(At(2, 7));
     EXPECT_EQ(GridCode(g.boards[kHuman](2, 7), kHuman), 7);
     EXPECT_EQ(ViewOf(g).cells[kHuman][At(2, 7)], Picture::FGMiss);
-    EXPECT_EQ(GridTag(g.boards[kHuman][At(2, 7)]), "Miss");
-    EXPECT_EQ(GridTag(g.boards[kComputer][kWater[0]]), "Miss");
+    EXPECT_STREQ(GridTag(g.boards[kHuman][At(2, 7)]), "Miss");
+    EXPECT_STREQ(GridTag(g.boards[kComputer][kWater[0]]), "Miss");
 }
 
 TEST_F(Shots, AHitThatDoesNotSinkAnnouncesNothing) {
@@ -125,7 +125,7 @@ TEST_F(Shots, TheLastHitOnTheHumansDestroyerSinksIt) {
     EXPECT_EQ(ViewOf(g).fleetStatus[kComputer][Ship::Destroyer].back, colour::WindowBackground);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(GridCode(g.boards[kHuman](3, c), kHuman), -1);
-        EXPECT_EQ(GridTag(g.boards[kHuman][At(3, c)]), "Destroyer");
+        EXPECT_STREQ(GridTag(g.boards[kHuman][At(3, c)]), "Destroyer");
     }
     EXPECT_EQ(g.fleets[kHuman][Ship::Destroyer].health, 0);
     EXPECT_TRUE(g.fleets[kHuman][Ship::Destroyer].sunk);
@@ -165,7 +165,7 @@ TEST_F(Shots, ThePatrolBoatsSinkingMessageHasABlankItsTagNone) {
     ComputerFiresAt(kWater[0]);
     Click2(At(1, 1));
     EXPECT_EQ(Caption(g, LabelId::PromptLine), "P2 'Patrol Boat' is down!");
-    EXPECT_EQ(GridTag(g.boards[kComputer][At(1, 1)]), "PatrolBoat");
+    EXPECT_STREQ(GridTag(g.boards[kComputer][At(1, 1)]), "PatrolBoat");
     EXPECT_EQ(GridCode(g.boards[kComputer](1, 1), kComputer), -2);
     EXPECT_EQ(Caption(g, LabelId::TurnLine), "AI's Turn");
 }
