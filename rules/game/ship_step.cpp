@@ -1,49 +1,9 @@
 #include "game/ship_step.h"
 
+#include "game/ship_lay.h"
+
 namespace vorlane {
 namespace {
-
-// The heading of the click from the anchor: rows decide first; columns
-// count only on the anchor's own row. Nothing for the anchor itself.
-std::optional<Heading> HeadingOf(const GameState& g) {
-    if (g.clickRow > g.anchorRow) return Heading::Up;
-    if (g.clickRow < g.anchorRow) return Heading::Down;
-    if (g.clickColumn > g.anchorColumn) return Heading::Right;
-    if (g.clickColumn < g.anchorColumn) return Heading::Left;
-    return std::nullopt;
-}
-
-// Row and column of the ship's cell k, counted from the anchor.
-void CellK(const GameState& g, Heading h, int k, int& row, int& column) {
-    row = g.anchorRow;
-    column = g.anchorColumn;
-    switch (h) {
-        case Heading::Up: row += k; break;
-        case Heading::Down: row -= k; break;
-        case Heading::Right: column += k; break;
-        case Heading::Left: column -= k; break;
-    }
-}
-
-bool FallsOffBoard(const GameState& g, Heading h, int length) {
-    const int reach = length - 1;
-    switch (h) {
-        case Heading::Up: return g.anchorRow + reach > 9;
-        case Heading::Down: return g.anchorRow - reach < 0;
-        case Heading::Right: return g.anchorColumn + reach > 9;
-        case Heading::Left: return g.anchorColumn - reach < 0;
-    }
-    return false;
-}
-
-bool Overlaps(const GameState& g, const Board& board, Heading h, int length) {
-    for (int k = 0; k < length; ++k) {
-        int row, column;
-        CellK(g, h, k, row, column);
-        if (!IsOpenWater(board(row, column))) return true;
-    }
-    return false;
-}
 
 void TakeAnchor(GameState& g, int side, int index) {
     g.anchorSet[side] = true;
@@ -61,14 +21,9 @@ void Refuse(GameState& g, int side, Ship s, bool vorlaneRightOverlap) {
     g.prompt = {vorlaneRightOverlap ? TextId::VorlaneCollided : kShipTexts[s].placePrompt};
 }
 
-void Place(GameState& g, int side, Ship s, Heading h) {
-    Board& board = g.boards[side];
-    for (int k = 0; k < LengthOf(s); ++k) {
-        int row, column;
-        CellK(g, h, k, row, column);
-        board.Set(row, column, Cell{s, Mark::Unfired});
-    }
-    g.fleets[side][s].placement = ShipPlacement{g.anchorCell, h};
+void Place(GameState& g, int side, const ShipLay& lay) {
+    for (int index : lay.OnBoard()) g.boards[side].Set(RowOf(index), ColumnOf(index), Cell{lay.ship, Mark::Unfired});
+    g.fleets[side][lay.ship].placement = lay.placement;
 }
 
 }  // namespace
@@ -76,28 +31,26 @@ void Place(GameState& g, int side, Ship s, Heading h) {
 ShipStepOutcome RunShipStep(GameState& g, int side, int index) {
     if (!g.shipToPlace[side]) return ShipStepOutcome::NothingToPlace;
     const Ship s = *g.shipToPlace[side];
-    const Board& board = g.boards[side];
     g.prompt = {TextId::PickDirection};
 
     // The clicked cell itself must be free, on the first click and the second.
-    if (!IsOpenWater(board(g.clickRow, g.clickColumn))) {
+    if (!IsOpenWater(g.boards[side](g.clickRow, g.clickColumn))) {
         Refuse(g, side, s, false);
         return ShipStepOutcome::Refused;
     }
-    const std::optional<Heading> h = g.anchorSet[side] ? HeadingOf(g) : std::nullopt;
-    if (!h) {
+    const std::optional<ShipLay> lay = ShipToward(g, side, g.clickRow, g.clickColumn);
+    if (!lay) {
         TakeAnchor(g, side, index);
         return ShipStepOutcome::Anchored;
     }
-    if (FallsOffBoard(g, *h, LengthOf(s))) {
-        Refuse(g, side, s, false);
-        return ShipStepOutcome::Refused;
+    switch (lay->fit) {
+        case ShipFit::LeavesBoard: Refuse(g, side, s, false); return ShipStepOutcome::Refused;
+        case ShipFit::Crosses:
+            Refuse(g, side, s, s == Ship::Vorlane && lay->placement.heading == Heading::Right);
+            return ShipStepOutcome::Refused;
+        case ShipFit::Fits: break;
     }
-    if (Overlaps(g, board, *h, LengthOf(s))) {
-        Refuse(g, side, s, s == Ship::Vorlane && *h == Heading::Right);
-        return ShipStepOutcome::Refused;
-    }
-    Place(g, side, s, *h);
+    Place(g, side, *lay);
     if (s == Ship::PatrolBoat) return ShipStepOutcome::FleetComplete;
 
     g.shipToPlace[side] = NextShip(s);
