@@ -12,20 +12,18 @@ namespace {
 // the right column wraps to the left column of the line below, -1 from the
 // left column to the right column of the line above. A roll off the board
 // rolls again.
-void PickDirectionCell(GameState& g) {
+int PickDirectionCell(GameState& g) {
     for (;;) {
         const int roll = static_cast<int>(static_cast<double>(g.random->Rnd()) * 1000 + 1);
         const int step = roll <= 250 ? 1 : roll <= 500 ? -1 : roll <= 750 ? 10 : -10;
         const int candidate = g.anchorCell + step;
-        if (candidate >= 0 && candidate < kCells) {
-            g.targetCell = static_cast<i16>(candidate);
-            return;
-        }
+        if (candidate >= 0 && candidate < kCells) return candidate;
     }
 }
 
-bool ShipBeside(const GameState& g, int row, int column) {
-    const Board& board = g.boards[kComputer];
+bool ShipBeside(const GameState& g, int side, int index) {
+    const Board& board = g.boards[side];
+    const int row = RowOf(index), column = ColumnOf(index);
     for (const Cell& c : {board(row + 1, column), board(row - 1, column), board(row, column + 1),
                           board(row, column - 1)}) {
         if (IsUnhitShip(c)) return true;
@@ -46,32 +44,26 @@ void OpenBattle(GameState& g) {
 
 }  // namespace
 
-void PickRandomPlacementCell(GameState& g) {
+int PickRandomPlacementCell(GameState& g, int side) {
     g.random->Randomize();
-    if (!g.anchorSet[kComputer]) {
-        g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
-    } else {
-        PickDirectionCell(g);
-    }
-    SetClickCell(g, g.targetCell);
+    if (g.anchorSet[side]) return PickDirectionCell(g);
+    return RandomBelow(*g.random, kCells);
 }
 
-void PickSpacedPlacementCell(GameState& g) {
+int PickSpacedPlacementCell(GameState& g, int side) {
     g.random->Randomize();
-    if (!g.anchorSet[kComputer]) {
-        do {
-            g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
-            SetClickCell(g, g.targetCell);
-        } while (ShipBeside(g, g.clickRow, g.clickColumn));
-    } else {
-        PickDirectionCell(g);
-    }
-    SetClickCell(g, g.targetCell);
+    if (g.anchorSet[side]) return PickDirectionCell(g);
+    int anchor;
+    do {
+        anchor = RandomBelow(*g.random, kCells);
+    } while (ShipBeside(g, side, anchor));
+    return anchor;
 }
 
 void ComputerPlacementTick(GameState& g) {
     if (const Level* level = LevelOf(g.level)) {
-        level->placementPick(g);
+        g.targetCell = static_cast<i16>(level->placementPick(g, kComputer));
+        SetClickCell(g, g.targetCell);
     } else {
         g.requests.messageBoxes.push_back({{TextId::LevelIncorrect}, true});
     }

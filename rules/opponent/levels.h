@@ -23,13 +23,18 @@ struct TargetModeRule {
 
 // Puts a cell index 0 .. 99 into targetCell.
 using CellPick = void (*)(GameState&);
+// Returns the cell index 0 .. 99 that `side` feeds its ship step next
+// (opponent/computer_placement.h).
+using PlacementPick = int (*)(GameState&, int side);
 
 struct Level {
     TextId name;             // of the level's button, and in "P2 (...)"
     CellPick firingPick;     // the cell of the human's board to fire at
     bool weighsCells;        // the firing pick builds the weight grid
     TargetModeRule shotRule;
-    CellPick placementPick;  // the cell of the computer's board for the ship step
+    // The cell of a side's board for its ship step: the computer's own
+    // placement, and the human's with Place My Fleet.
+    PlacementPick placementPick;
 };
 
 // Level n, 1 "Very Easy" .. 6 "Experimental"; nullptr for any other n.
