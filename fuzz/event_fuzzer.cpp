@@ -5,7 +5,8 @@
 // commands, and stretches of virtual time in which the enabled timers tick
 // as the window's would. The input also steers the game's random source:
 // it can make a run of draws return one value, as an unlucky generator
-// might, which drives the computer into long series of void shots. After
+// might, which drives the computer into long series of void shots (and
+// Place My Fleet into long series of refused ships). After
 // every event and every tick the invariants of the game state are checked
 // (fuzz/game_invariants.h); a broken one aborts with its description, and
 // libFuzzer keeps the input.
@@ -65,6 +66,8 @@ enum class Kind : std::uint8_t {
     LongWait,  // operand: 8 ms steps of virtual time (a computer turn at most)
     Menu,      // operand: Print Grid, Clean Print, Exit, the window closed
     SameDraws, // operand v: the next kSameDraws draws all return v / 256
+    PlaceMyFleet,
+    TakeBackAnchor,
     Count
 };
 
@@ -134,6 +137,8 @@ public:
                 random_.Repeat(static_cast<float>(operand) / 256.0f, kSameDraws);
                 if (gTrace) std::fprintf(stderr, "the next draws return %d/256\n", operand);
                 break;
+            case Kind::PlaceMyFleet: Run("PlaceMyFleet", 0, false, [&] { PlaceMyFleet(g_); }); break;
+            case Kind::TakeBackAnchor: Run("TakeBackAnchor", 0, false, [&] { TakeBackAnchor(g_); }); break;
             case Kind::Count: break;
         }
         return !g_.requests.quit;

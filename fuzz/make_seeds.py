@@ -5,12 +5,14 @@ Each seed is the fuzzer's input layout (fuzz/event_fuzzer.cpp): 8 bytes of
 random seed, then (kind, operand) byte pairs. The seeds walk the paths that
 random bytes reach slowly: a whole fleet placed, the computer's placement,
 whole battles won by either side at every level, New Game and off-board
-clicks and direct timer ticks in every phase.
+clicks and direct timer ticks in every phase, Place My Fleet and taking an
+anchor back at every point of the placement.
 """
 import os
 import struct
 
-CLICK1, CLICK2, OFF_BOARD, NEW_GAME, LEVEL, TICK, WAIT, LONG_WAIT, MENU, SAME_DRAWS = range(10)
+(CLICK1, CLICK2, OFF_BOARD, NEW_GAME, LEVEL, TICK, WAIT, LONG_WAIT, MENU, SAME_DRAWS, PLACE_MY_FLEET,
+ TAKE_BACK) = range(12)
 
 
 def fleet():
@@ -85,6 +87,20 @@ def main():
     events = fleet() + computer_places() + [(CLICK2, 55), (CLICK2, 55), (CLICK1, 3), (WAIT, 2)]
     events += [(TICK, 1)] * 120 + [(WAIT, 255), (MENU, 3)]
     write(folder, "void_shots_then_close", 9, events)
+    # Place My Fleet at every point of the placement (no ship, some ships,
+    # an anchor set, an anchor taken back), at every level, with a battle
+    # after each; and once with every draw the same, so that ship after
+    # ship is refused.
+    events = []
+    for level in range(1, 7):
+        events += [(LEVEL, level - 1), (TAKE_BACK, 0), (PLACE_MY_FLEET, 0)] + computer_places()
+        events += [(CLICK2, 0), (LONG_WAIT, 255), (NEW_GAME, 0)]
+        events += fleet()[:4] + [(PLACE_MY_FLEET, 0)] + computer_places() + [(NEW_GAME, 0)]
+        events += fleet()[:5] + [(PLACE_MY_FLEET, 0), (PLACE_MY_FLEET, 0)] + computer_places()
+        events += [(NEW_GAME, 0)] + fleet()[:3] + [(TAKE_BACK, 0), (TAKE_BACK, 0), (PLACE_MY_FLEET, 0)]
+        events += [(TAKE_BACK, 0)] + computer_places() + [(NEW_GAME, 0)]
+    events += [(SAME_DRAWS, 3), (CLICK1, 0), (CLICK1, 1), (PLACE_MY_FLEET, 0)] + computer_places()
+    write(folder, "place_my_fleet_at_every_point", 23, events)
 
 
 if __name__ == "__main__":

@@ -29,4 +29,12 @@ void PlayerCellReleased(GameState& g, int index) {
     if (RunShipStep(g, kHuman, index) == ShipStepOutcome::FleetComplete) HandOverToComputerPlacement(g);
 }
 
+void TakeBackAnchor(GameState& g) {
+    if (!HumanPlacing(g) || !g.anchorSet[kHuman]) return;
+    g.anchorSet[kHuman] = false;
+    g.prompt = {kShipTexts[*g.shipToPlace[kHuman]].placePrompt};
+}
+
+bool HumanPlacing(const GameState& g) { return g.placing && g.player1Turn && g.shipToPlace[kHuman].has_value(); }
+
 }  // namespace vorlane
