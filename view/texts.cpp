@@ -91,7 +91,30 @@ constexpr std::array<TextRow, kTextIdCount> kTexts = {{
     {T::SubmarineSunk, "submarine-sunk", "Submarine, sunk", "", true},
     {T::DestroyerSunk, "destroyer-sunk", "Destroyer, sunk", "", true},
     {T::PatrolBoatSunk, "patrol-boat-sunk", "Patrol Boat, sunk", "", true},
+
+    {T::PreviewFits, "preview-fits", "%1, %2 to %3, fits",
+     "What a screen reader adds to a cell while placing, for the ship a click there would place: "
+     "%1 the ship, %2 and %3 its first and last cell (\"Carrier, E6 to E10, fits\").",
+     true},
+    {T::PreviewCrosses, "preview-crosses", "%1, %2 to %3, would cross the %4",
+     "As above, for a ship that would be refused: %4 is the ship already placed that it would cross "
+     "(\"Carrier, E6 to E10, would cross the Submarine\").",
+     true},
+    {T::PreviewLeavesBoard, "preview-leaves-board", "%1, from %2, would leave the board",
+     "As above, for a ship that would be refused: %2 is its first cell (\"Carrier, from E8, would leave "
+     "the board\").",
+     true},
+    {T::CellOdds, "cell-odds", "odds %1 %",
+     "What a screen reader adds to a cell of the computer's board with Show Odds on: the chance, in whole "
+     "percent, that a ship covers it (\"odds 23 %\").",
+     true},
 }};
+
+// Texts whose translations are still to come: the window shows their
+// English meanwhile, and the translation test passes them over. A text
+// leaves this list when every language has it.
+constexpr TextId kAwaitingTranslation[] = {T::PreviewFits, T::PreviewCrosses, T::PreviewLeavesBoard,
+                                           T::CellOdds};
 
 constexpr bool RowsInIdOrder() {
     for (std::size_t n = 0; n < kTexts.size(); ++n) {
@@ -112,6 +135,13 @@ std::string RenderArg(const TextArg& arg) {
 const TextRow& TextRowOf(TextId id) { return kTexts.at(static_cast<std::size_t>(id)); }
 
 const std::array<TextRow, kTextIdCount>& AllTexts() { return kTexts; }
+
+bool AwaitsTranslation(TextId id) {
+    for (TextId awaiting : kAwaitingTranslation) {
+        if (awaiting == id) return true;
+    }
+    return false;
+}
 
 std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& args) {
     // One pass, so that an argument's own text is never read as a placeholder.

@@ -1,5 +1,7 @@
 #include "view/window_view.h"
 
+#include "human/place_my_fleet.h"
+#include "view/odds_scene.h"
 #include "view/texts.h"
 
 namespace vorlane {
@@ -135,7 +137,24 @@ WindowView ViewOf(const GameState& g) {
     v.moveLog = MoveLogLines(g.moveLog);
     v.aimRing = g.aimRing;
     v.printedLines = g.printedLines;
+    v.placeMyFleet = MayPlaceMyFleet(g);
     return v;
+}
+
+WindowView ViewOf(const GameState& g, const ViewAids& aids, OddsCache& odds) {
+    WindowView v = ViewOf(g);
+    if (aids.pointedCell) v.preview = PreviewOf(g, *aids.pointedCell);
+    if (aids.showOdds && g.battleOn) v.odds = odds.For(SceneOf(g, kComputer));
+    return v;
+}
+
+std::optional<Text> AidWords(const WindowView& view, int board, int index) {
+    if (board == kHuman) {
+        if (!view.preview || view.preview->pointedCell != index) return std::nullopt;
+        return PreviewWords(*view.preview);
+    }
+    if (!view.odds) return std::nullopt;
+    return OddsWords(*view.odds, index);
 }
 
 const Label& LabelOf(const WindowView& v, layout::LabelId id) {

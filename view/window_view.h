@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "opponent/levels.h"
 #include "view/colour.h"
 #include "view/layout.h"
+#include "view/odds_shading.h"
 #include "view/pictures.h"
+#include "view/placement_preview.h"
 
 namespace vorlane {
 
@@ -70,10 +73,38 @@ struct WindowView {
     AimRing aimRing;
     std::vector<std::string> printedLines;  // on the window's surface
 
+    bool placeMyFleet = false;  // the Place My Fleet command can be used
+
+    // The aids, shown only when asked for (ViewAids): nothing without them.
+    std::optional<PlacementPreview> preview;  // over the human's board
+    std::optional<OddsShading> odds;          // over the computer's board
+
     bool operator==(const WindowView&) const = default;
 };
 
+// What the window knows and the game state does not, for the aids it shows
+// over the boards.
+struct ViewAids {
+    // The cell of the human's board the player points at: under the mouse
+    // pointer, or framed by the keys, whichever moved last; nothing when
+    // neither is on that board.
+    std::optional<int> pointedCell;
+    bool showOdds = false;  // the Show Odds toggle
+
+    bool operator==(const ViewAids&) const = default;
+};
+
 WindowView ViewOf(const GameState& g);
+// The view with the aids asked for: the placement preview of the pointed
+// cell, and the odds of the computer's board while the battle is on and
+// Show Odds is on. `odds` keeps the last odds counted, so a view of an
+// unchanged board costs no count. Without aids it is ViewOf(g).
+WindowView ViewOf(const GameState& g, const ViewAids& aids, OddsCache& odds);
+
+// What the screen reader adds to the words of a board's cell for the aids
+// the view shows: the previewed ship on the pointed cell of the human's
+// board, the odds on a cell of the computer's board; nothing elsewhere.
+std::optional<Text> AidWords(const WindowView& view, int board, int index);
 
 // The label of the window that a layout entry describes.
 const Label& LabelOf(const WindowView& view, layout::LabelId id);

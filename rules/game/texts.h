@@ -83,9 +83,14 @@ enum class TextId : std::uint8_t {
     SubmarineSunk,
     DestroyerSunk,
     PatrolBoatSunk,
+    // The aids over the boards, for the screen reader.
+    PreviewFits,
+    PreviewCrosses,
+    PreviewLeavesBoard,
+    CellOdds,
 };
 
-inline constexpr int kTextIdCount = static_cast<int>(TextId::PatrolBoatSunk) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::CellOdds) + 1;
 
 // An argument fills a placeholder %1, %2 ... of the text: a number, words
 // shown as they are (a cell's name), or another text (a level's name).
