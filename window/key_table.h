@@ -10,8 +10,9 @@
 
 namespace vorlane::qt {
 
-// The menu command a row's keys are the shortcuts of, if any.
-enum class KeyCommand { None, NewGame, Exit, HowToPlay };
+// The command a row's keys are the shortcuts of, if any: a menu entry's,
+// or (TakeBack) the boards' own.
+enum class KeyCommand { None, NewGame, Exit, HowToPlay, PlaceMyFleet, ShowOdds, TakeBack };
 
 struct KeyRow {
     // The keys, ", " between two, as the README and the manual page write
@@ -34,7 +35,12 @@ inline constexpr KeyRow kKeyRows[] = {
      QT_TRANSLATE_NOOP("Keys",
                        "what a click on the framed cell does: an anchor or a direction while placing, "
                        "a shot at the computer's board")},
+    {"Esc", QT_TRANSLATE_NOOP("Keys", "take back the anchor of the ship you are placing"), KeyCommand::TakeBack},
     {"Ctrl+N, F2", QT_TRANSLATE_NOOP("Keys", "New Game"), KeyCommand::NewGame},
+    {"Ctrl+R", QT_TRANSLATE_NOOP("Keys", "Place My Fleet: your ships still to place, at random"),
+     KeyCommand::PlaceMyFleet},
+    {"Ctrl+H", QT_TRANSLATE_NOOP("Keys", "Show Odds: on the computer's board, the chance of a ship in each cell"),
+     KeyCommand::ShowOdds},
     {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Exit"), KeyCommand::Exit},
     {"F1", QT_TRANSLATE_NOOP("Keys", "How to Play"), KeyCommand::HowToPlay},
     {QT_TRANSLATE_NOOP("Keys", "Alt"),

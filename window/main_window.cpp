@@ -201,6 +201,21 @@ QLabel* MainWindow::ShipPicture(Ship ship, bool vertical, int side) const {
 void MainWindow::BuildMenu() {
     QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("Window", "&File")));
     file->setObjectName("fileMenu");
+    // Usable only while the player places (the view says when).
+    placeMyFleetAction_ = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "Place My &Fleet")));
+    placeMyFleetAction_->setObjectName("placeMyFleetAction");
+    placeMyFleetAction_->setShortcuts(ShortcutsOf(KeyCommand::PlaceMyFleet));
+    connect(placeMyFleetAction_, &QAction::triggered, this, [this] { Run([](GameState& g) { PlaceMyFleet(g); }); });
+    // The odds are off at every start; the choice is never stored.
+    QAction* odds = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "Show &Odds")));
+    odds->setObjectName("showOddsAction");
+    odds->setCheckable(true);
+    odds->setShortcuts(ShortcutsOf(KeyCommand::ShowOdds));
+    connect(odds, &QAction::toggled, this, [this](bool on) {
+        aids_.showOdds = on;
+        Render(ViewOf(g_, aids_, odds_));
+    });
+    file->addSeparator();
     // The sound is on at every start; the choice is never stored.
     QAction* sound = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&Sound")));
     sound->setObjectName("soundAction");
@@ -395,7 +410,7 @@ void MainWindow::Run(const std::function<void(GameState&)>& event) {
 void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.requests.sounds);
     SyncTimers(std::exchange(ticked_, std::nullopt));
-    Render(ViewOf(g_));
+    Render(ViewOf(g_, aids_, odds_));
     cellTexts_.Update(g_, cells_);
     boardKeys_->Follow(BoardInPlay(g_));
     if (g_.requests.raiseMainWindow) {
@@ -451,6 +466,7 @@ void MainWindow::Render(const WindowView& view) {
     RenderPictures(view);
     RenderOptionsPanel(view);
     if (!drawn_ || view.printedLines != drawn_->printedLines) surface_->SetPrintedLines(view.printedLines);
+    if (!drawn_ || view.placeMyFleet != drawn_->placeMyFleet) placeMyFleetAction_->setEnabled(view.placeMyFleet);
     drawn_ = view;
     RenderAimRing();
 }

@@ -18,6 +18,7 @@
 #include "window/picture_table.h"
 #include "sound/sound_output.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,8 @@ public:
     const PictureTable& Pictures() const { return pictures_; }
     BoardKeys* Keys() const { return boardKeys_; }
     const SoundOutput& Sound() const { return sound_; }
+    // What the window asks the view for besides the game state.
+    const ViewAids& Aids() const { return aids_; }
 
     // One tick of a timer: what its QTimer runs.
     void Tick(TimerId id);
@@ -119,6 +122,11 @@ private:
     ReticleWindow* reticle_ = nullptr;
     // What the widgets show: the view they were last brought up to.
     std::optional<WindowView> drawn_;
+    // The aids the view adds, and the odds of the computer's board they
+    // were last counted for.
+    ViewAids aids_;
+    OddsCache odds_;
+    QAction* placeMyFleetAction_ = nullptr;
     CompactOptionStyle* buttonStyle_ = nullptr;
 
     // The content's scale in 24ths, at which the window fits its screen.

@@ -27,6 +27,8 @@ TEST_F(Menus, EveryCommandHasAMnemonicAndTheCommonOnesAShortcut) {
         const char* text;
         QList<QKeySequence> keys;
     } cases[] = {
+        {"placeMyFleetAction", "Place My &Fleet", {QKeySequence("Ctrl+R")}},
+        {"showOddsAction", "Show &Odds", {QKeySequence("Ctrl+H")}},
         {"soundAction", "&Sound", {}},
         {"exitAction", "E&xit", {QKeySequence("Ctrl+Q")}},
         {"cleanPrintAction", "&Clean Print", {}},
@@ -41,11 +43,37 @@ TEST_F(Menus, EveryCommandHasAMnemonicAndTheCommonOnesAShortcut) {
         EXPECT_EQ(action->text(), c.text) << c.name;
         EXPECT_EQ(action->shortcuts(), c.keys) << c.name;
     }
-    QStringList help;
-    for (QAction* a : W().findChild<QMenu*>("helpMenu")->actions()) help << a->text();
-    EXPECT_EQ(help, QStringList({"&How to Play", "&About Vorlane"}));
+    const auto entries = [&](const char* menu) {
+        QStringList texts;
+        for (QAction* a : W().findChild<QMenu*>(menu)->actions()) texts << a->text();
+        return texts;
+    };
+    EXPECT_EQ(entries("fileMenu"), QStringList({"Place My &Fleet", "Show &Odds", "", "&Sound", "", "E&xit"}));
+    EXPECT_EQ(entries("helpMenu"), QStringList({"&How to Play", "&About Vorlane"}));
     EXPECT_TRUE(Action(W(), "soundAction")->isCheckable());
     EXPECT_TRUE(Action(W(), "soundAction")->isChecked());
+    // The odds are off at every start.
+    EXPECT_TRUE(Action(W(), "showOddsAction")->isCheckable());
+    EXPECT_FALSE(Action(W(), "showOddsAction")->isChecked());
+    EXPECT_FALSE(W().Aids().showOdds);
+}
+
+// Place My Fleet can be used only while the player places: not while the
+// computer places, in the battle or after it.
+TEST_F(Menus, PlaceMyFleetIsThereOnlyWhileThePlayerPlaces) {
+    QAction* place = Action(W(), "placeMyFleetAction");
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->isEnabled());
+    Click(0, 44);
+    EXPECT_TRUE(place->isEnabled()) << "with an anchor set";
+    place->trigger();
+    EXPECT_FALSE(W().Game().player1Turn);
+    EXPECT_FALSE(W().Game().shipToPlace[kHuman]);
+    EXPECT_FALSE(place->isEnabled()) << "while the computer places";
+    ASSERT_TRUE(WaitUntil([&] { return W().Game().battleOn; }));
+    EXPECT_FALSE(place->isEnabled()) << "in the battle";
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(place->isEnabled()) << "in a new game";
 }
 
 TEST_F(Menus, KeysReachTheCommands) {
@@ -71,6 +99,15 @@ TEST_F(Menus, KeysReachTheCommands) {
          [&] { return !W().Sound().Muted(); }, [&] { return W().Sound().Muted(); }},
         {"Alt+F, S again", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_S, Qt::NoModifier}},
          [&] { return W().Sound().Muted(); }, [&] { return !W().Sound().Muted(); }},
+        {"Ctrl+H", {{Qt::Key_H, Qt::ControlModifier}}, [&] { return !W().Aids().showOdds; },
+         [&] { return W().Aids().showOdds; }},
+        {"Alt+F, O", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_O, Qt::NoModifier}},
+         [&] { return W().Aids().showOdds; }, [&] { return !W().Aids().showOdds; }},
+        {"Ctrl+R", {{Qt::Key_R, Qt::ControlModifier}}, [&] { return W().Game().player1Turn; },
+         [&] { return !W().Game().player1Turn && !W().Game().shipToPlace[kHuman]; }},
+        {"Ctrl+N, Alt+F, F",
+         {{Qt::Key_N, Qt::ControlModifier}, {Qt::Key_F, Qt::AltModifier}, {Qt::Key_F, Qt::NoModifier}},
+         [&] { return true; }, [&] { return !W().Game().player1Turn && !W().Game().shipToPlace[kHuman]; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
