@@ -19,6 +19,7 @@ using namespace vorlane;
 
 const char* kHelp =
     "Commands: a cell such as C5 (column A-J, row 1-10) to click it,\n"
+    "  back (take the anchor back), fleet (place my fleet),\n"
     "  level N (1 Very Easy .. 6 Experimental), new, print, help, quit.\n";
 
 constexpr char kShipLetters[kShipCount] = {'C', 'V', 'S', 'D', 'P'};
@@ -109,6 +110,10 @@ bool RunLine(GameState& g, const std::string& line, const std::vector<std::strin
         Exit(g);
     } else if (command == "new") {
         NewGame(g);
+    } else if (command == "back") {
+        TakeBackAnchor(g);
+    } else if (command == "fleet") {
+        PlaceMyFleet(g);
     } else if (command == "print") {
         PrintGrid(g);
         for (const std::string& printed : g.printedLines) std::cout << printed << '\n';
