@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "thread_time.h"
 #include "autoplay/autoplay.h"
 #include "view/odds.h"
 #include "game/status.h"
@@ -37,14 +37,6 @@ std::vector<OddsScene> ScenesOfGames(int level, int side, int games) {
         NewGame(g);
     }
     return scenes;
-}
-
-// The processor time this thread has used, in milliseconds: unlike the
-// clock on the wall, it does not count the time other programs take.
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // Arguments: the level, and the board (0: the level's shots at the

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "thread_time.h"
 #include "autoplay/autoplay.h"
 #include "view/window_view.h"
 
@@ -31,12 +31,6 @@ std::vector<GameState> StatesOfGames(SeededRandom& random, int level, int games)
         NewGame(g);
     }
     return states;
-}
-
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // Argument: 0 the plain view, 1 the view with the aids off, 2 with Show
