@@ -41,8 +41,7 @@ struct ShipLay {
 // anchor itself.
 std::optional<Heading> HeadingToward(int anchorRow, int anchorColumn, int row, int column);
 
-// Ship `s` laid on `board` from its anchor (anchorRow, anchorColumn), cell
-// `anchorCell`, along `h`.
+// Ship `s` laid on `board` from the cell `anchorCell` along `h`.
 ShipLay LayShip(const Board& board, Ship s, int anchorCell, Heading h);
 
 // The ship `side` places next, laid from its anchor toward the cell (row,
