@@ -65,7 +65,7 @@ TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
     EXPECT_EQ(entries, QStringList({"&File", "&Clean Print", "&Print Grid", "&New Game", "&Help"}));
     QStringList fileItems;
     for (QAction* a : W().menuBar()->actions().front()->menu()->actions()) fileItems << a->text();
-    EXPECT_EQ(fileItems, QStringList({"&Sound", "", "E&xit"}));
+    EXPECT_EQ(fileItems, QStringList({"Place My &Fleet", "Show &Odds", "", "&Sound", "", "E&xit"}));
 }
 
 TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
