@@ -1,10 +1,12 @@
 // The picture files the window reads from its Images folder.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "view/pictures.h"
+#include "view/pictures_shown.h"
 
 namespace vorlane {
 namespace {
@@ -25,6 +27,19 @@ TEST(Pictures, EveryPictureHasItsOwnFileWithTheExactName) {
     EXPECT_EQ(PictureFile(Picture::None), nullptr);
     EXPECT_STREQ(PictureFile(Picture::HPatrolBoat), "HPatrol Boat.gif");
     EXPECT_STREQ(PictureFile(Picture::VCarrier), "VCarrier.gif");
+}
+
+// What a window needs before it can draw: a new window's boards, then
+// whatever a game has put on them; the hidden ship pictures (VCarrier
+// among them) are not shown.
+TEST(Pictures, ThoseShownAreTheBoardsTheirCellsAndTheVisibleShips) {
+    WindowModel w;
+    EXPECT_EQ(PicturesShown(w), (std::vector{Picture::Grid, Picture::Grid2, Picture::BGWater}));
+    w.imgWater[5].Picture = Picture::Smoke;
+    w.imgBG2.Picture = Picture::BGWater2;
+    HorizontalPicture(w, Ship::Carrier)[0].Visible = true;
+    EXPECT_EQ(PicturesShown(w), (std::vector{Picture::Grid, Picture::Grid2, Picture::Smoke, Picture::BGWater,
+                                             Picture::BGWater2, Picture::HCarrier}));
 }
 
 }  // namespace
