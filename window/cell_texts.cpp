@@ -1,7 +1,7 @@
 #include "window/cell_texts.h"
 
 #include "view/cell_reading.h"
-#include "window/cell_widget.h"
+#include "window/board_widget.h"
 #include "window/game_texts.h"
 
 namespace vorlane::qt {
@@ -34,18 +34,12 @@ std::string WordsKey(const GameState& g) {
     return key;
 }
 
-void SetIfChanged(CellWidget* cell, const CellReading& reading) {
-    // The words in the player's language; the cell's name stays as the
-    // move log writes it.
+// The words in the player's language; the cell's name stays as the move
+// log writes it.
+CellWords WordsOf(const CellReading& reading) {
     const QString cellName = QString::fromStdString(reading.Cell);
-    const QString state = Shown(reading.State);
-    const QString name = cellName + ", " + state;
-    const QString description = Shown(reading.Board) + ", " + name;
-    const QString tip = QString::fromStdString(reading.Cell);
-    // Setting a name or description tells assistive technology it changed.
-    if (cell->accessibleName() != name) cell->setAccessibleName(name);
-    if (cell->accessibleDescription() != description) cell->setAccessibleDescription(description);
-    if (cell->toolTip() != tip) cell->setToolTip(tip);
+    const QString name = cellName + ", " + Shown(reading.State);
+    return {name, Shown(reading.Board) + ", " + name, cellName};
 }
 
 }  // namespace
@@ -55,7 +49,8 @@ void CellTexts::Update(const GameState& g, const Boards& cells) {
     if (key == shown_) return;
     shown_ = std::move(key);
     for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) SetIfChanged(cells[board][i], ReadCell(g, board, i));
+        // The board tells assistive technology of the words that changed.
+        for (int i = 0; i < kCells; ++i) cells[board]->SetCellWords(i, WordsOf(ReadCell(g, board, i)));
     }
 }
 

@@ -11,11 +11,11 @@
 
 namespace vorlane::qt {
 
-class CellWidget;
+class BoardWidget;
 
 class CellTexts {
 public:
-    using Boards = std::array<std::array<CellWidget*, kCells>, 2>;
+    using Boards = std::array<BoardWidget*, 2>;
 
     // After every event: rewrites the texts that changed. Cheap when
     // nothing a cell's words depend on has changed.

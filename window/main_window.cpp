@@ -24,7 +24,7 @@
 #include "view/cell_reading.h"
 #include "window/application.h"
 #include "window/board_keys.h"
-#include "window/cell_widget.h"
+#include "window/board_widget.h"
 #include "window/fonts.h"
 #include "window/game_texts.h"
 #include "window/help_boxes.h"
@@ -241,7 +241,7 @@ void MainWindow::BuildMenu() {
 }
 
 // Stacking follows creation: board backgrounds, then ship pictures, then
-// the cells on top of them.
+// the boards' cells on top of them.
 void MainWindow::BuildControls() {
     for (int i = 0; i < layout::kLabelCount; ++i) {
         const layout::LabelLayout& l = layout::kLabels[i];
@@ -279,18 +279,16 @@ void MainWindow::BuildControls() {
     }
 
     for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) {
-            auto* cell = new CellWidget(i, surface_);
-            cell->setObjectName(QString("%1(%2)").arg(board == 0 ? "imgWater" : "imgWater2").arg(i));
-            const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
-            connect(cell, &CellWidget::released, this, [this, released](int index) {
-                SetUpSound();
-                Run([released, index](GameState& g) { released(g, index); });
-            });
-            cells_[board][i] = cell;
-        }
+        auto* cells = new BoardWidget(surface_);
+        cells->setObjectName(board == 0 ? "imgWater" : "imgWater2");
+        const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
+        connect(cells, &BoardWidget::released, this, [this, released](int index) {
+            SetUpSound();
+            Run([released, index](GameState& g) { released(g, index); });
+        });
+        boards_[board] = cells;
     }
-    boardKeys_ = new BoardKeys(cells_, this);
+    boardKeys_ = new BoardKeys(boards_, this);
 
     BuildDifficultyPanel();
 }
@@ -353,7 +351,9 @@ void MainWindow::Arrange() {
         }
     }
     for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) cells_[board][i]->setGeometry(Pixels(layout::CellRect(board, i), k));
+        std::array<QRect, kCells> places;
+        for (int i = 0; i < kCells; ++i) places[i] = Pixels(layout::CellRect(board, i), k);
+        boards_[board]->SetCellPlaces(places);
     }
     fraMenu_->setGeometry(Pixels(layout::kFraMenu, k));
     fraAI_->setGeometry(Pixels(layout::kFraAI, k));
@@ -400,7 +400,7 @@ void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.Window.Sounds);
     SyncTimers(std::exchange(ticked_, std::nullopt));
     Render();
-    cellTexts_.Update(g_, cells_);
+    cellTexts_.Update(g_, boards_);
     boardKeys_->Follow(BoardInPlay(g_));
     SyncPointer();
     if (g_.Window.MainWindowActivated) {
@@ -552,10 +552,11 @@ void MainWindow::RenderPictures() {
 
     const std::array<PictureCell, kCells>* boards[2] = {&w.imgWater, &w.imgWater2};
     for (int board = 0; board < 2; ++board) {
+        BoardWidget* cells = boards_[board];
         for (int i = 0; i < kCells; ++i) {
             const Picture p = (*boards[board])[i].Picture;
             if (redraw || p != shownCells_[board][i]) {
-                cells_[board][i]->setPixmap(PictureFor(cells_[board][i], p));
+                cells->SetCellPicture(i, pictures_.For(p, cells->CellDevicePixels()));
                 shownCells_[board][i] = p;
             }
         }
@@ -611,8 +612,8 @@ void MainWindow::RenderReticle() {
                                          layout::ToPixels(layout::kReticleParkedTop));
             reticle_->MoveTo(parked);
         } else {
-            const CellWidget* cell = cells_[0][r.AimCell];
-            reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
+            const QRect cell = boards_[0]->CellRect(r.AimCell);
+            reticle_->CentreOn(boards_[0]->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2)));
         }
     }
     // On the screen only while this window is on view: not before it is

@@ -26,7 +26,7 @@ class QTimer;
 namespace vorlane::qt {
 
 class BoardKeys;
-class CellWidget;
+class BoardWidget;
 class CompactOptionStyle;
 class ReticleWindow;
 class WindowSurface;
@@ -42,7 +42,8 @@ public:
 
     // The window's parts, for tests and tools.
     GameState& Game() { return g_; }
-    CellWidget* Cell(int board, int index) const { return cells_[board][index]; }
+    // Board 0, the human's, or 1, the computer's: each draws its cells.
+    BoardWidget* Board(int board) const { return boards_[board]; }
     QLabel* LabelWidget(layout::LabelId id) const { return labels_[static_cast<int>(id)]; }
     QLabel* ShipPicture(Ship ship, bool vertical, int side) const;
     QLabel* BoardBackground(int side) const { return side == 0 ? imgBG_ : imgBG2_; }
@@ -109,7 +110,7 @@ private:
     // Per ship: horizontal [0] and vertical [1] picture, element per side.
     std::array<std::array<std::array<QLabel*, 2>, 2>, kShipCount> ships_{};
     std::array<std::array<std::array<ImageBox, 2>, 2>, kShipCount> shownShips_{};
-    std::array<std::array<CellWidget*, kCells>, 2> cells_{};
+    std::array<BoardWidget*, 2> boards_{};
     std::array<std::array<Picture, kCells>, 2> shownCells_{};
     BoardKeys* boardKeys_ = nullptr;
     CellTexts cellTexts_;

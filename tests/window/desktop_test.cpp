@@ -91,7 +91,7 @@ TEST_F(Desktop, TheRingIsNoEntryOfTheListsTakesNoFocusAndGoesAwayWithTheWindow) 
     // Still where the game put it: the hole on the aimed cell.
     Exchange(9, 44);
     EXPECT_TRUE(WaitUntil([&] {
-        const QRect cell(W().Cell(0, 44)->mapToGlobal(QPoint(0, 0)), W().Cell(0, 44)->size());
+        const QRect cell = CellOnScreen(W(), 0, 44);
         return cell.contains(ring->mapToGlobal(QPoint(24, 24)));
     }));
 }
@@ -131,20 +131,19 @@ TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
 
     // The cells of a board are alike and evenly set.
     for (int board = 0; board < 2; ++board) {
-        const qt::CellWidget* first = W().Cell(board, 0);
-        const int pitch = W().Cell(board, 1)->x() - first->x();
+        const QRect first = W().Board(board)->CellRect(0);
+        const int pitch = W().Board(board)->CellRect(1).x() - first.x();
         for (int i = 0; i < kCells; ++i) {
-            const qt::CellWidget* cell = W().Cell(board, i);
-            EXPECT_EQ(cell->size(), first->size()) << board << "," << i;
-            EXPECT_EQ(cell->pos(), first->pos() + QPoint(pitch * (i % 10), pitch * (i / 10))) << board << "," << i;
+            const QRect cell = W().Board(board)->CellRect(i);
+            EXPECT_EQ(cell.size(), first.size()) << board << "," << i;
+            EXPECT_EQ(cell.topLeft(), first.topLeft() + QPoint(pitch * (i % 10), pitch * (i / 10))) << board << "," << i;
         }
     }
 
     StartBattle(LeftAlignedFleet(), StandingFleet());
     // J1 is the bottom-right cell of the computer's board; the click goes to
     // its centre in the screen's own pixels, through the X server.
-    const qt::CellWidget* j1 = W().Cell(1, 99);
-    const QPoint centre = j1->mapToGlobal(j1->rect().center());
+    const QPoint centre = CellOnScreen(W(), 1, 99).center();
     const QPoint pixel = (QPointF(centre) * screen->devicePixelRatio()).toPoint();
     ASSERT_TRUE(screen->geometry().contains(centre));
     ClickOnXServer(pixel);

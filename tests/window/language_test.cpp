@@ -87,7 +87,7 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
 
     EXPECT_EQ(Plain(Text(LabelId::lbl1)), l.turn);
     EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.firstPrompt);
-    EXPECT_EQ(Plain(W().Cell(0, 0)->accessibleDescription()), l.cellWords);
+    EXPECT_EQ(Plain(CellAccessible(W(), 0, 0)->text(QAccessible::Description)), l.cellWords);
 
     // The Carrier in cells 2..6 of the top line; the Vorlane from cell 0
     // to the right would cross it.

@@ -106,7 +106,8 @@ TEST_F(Menus, TheHelpMenusBoxesOpenFromTheKeyboard) {
         for (const QString& part : c.says) EXPECT_TRUE(closer.text.contains(part)) << part.toStdString();
         // The window keeps its focus on the board for when it is active
         // again (the offscreen platform has no window manager to do it).
-        EXPECT_EQ(W().focusWidget(), W().Cell(0, 0));
+        EXPECT_EQ(W().focusWidget(), W().Board(0));
+        EXPECT_EQ(W().Board(0)->FocusCell(), 0);
         W().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&W(), kHangGuardMs));
     }

@@ -18,7 +18,6 @@ namespace {
 
 bool OnWayland() { return !qt::ReticleWindow::CanPlaceWindows(); }
 
-QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
 // The whole screen as the display server shows it. A Wayland client cannot
 // read the screen itself; the compositor's screenshooter can.
@@ -147,7 +146,7 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     Exchange(9, aimed);
     const auto holeOnCell = [&](int index) {
         const QRect hole(ring->mapToGlobal(QPoint(19, 19)), QSize(10, 10));
-        const QRect cell = GlobalRect(W().Cell(0, index));
+        const QRect cell = CellOnScreen(W(), 0, index);
         return cell.contains(hole) && (hole.center() - cell.center()).manhattanLength() <= 2;
     };
     ASSERT_TRUE(WaitUntil([&] { return holeOnCell(aimed); }));
@@ -160,24 +159,27 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     // A click in the hole reaches the aimed cell; one on the ring, over the
     // cell below it, does not reach that cell.
     const QPoint centre = ring->mapToGlobal(QPoint(24, 24));
-    QSignalSpy onAimed(W().Cell(0, aimed), &qt::CellWidget::released);
-    QSignalSpy onBelow(W().Cell(0, aimed + 10), &qt::CellWidget::released);
+    QSignalSpy released(W().Board(0), &qt::BoardWidget::released);
+    const auto releases = [&](int cell) {
+        return std::count_if(released.begin(), released.end(),
+                             [cell](const QList<QVariant>& args) { return args.at(0).toInt() == cell; });
+    };
     ClickOnScreen(W(), centre);
-    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return releases(aimed) == 1; }));
     ClickOnScreen(W(), centre + QPoint(0, 16));
     ClickOnScreen(W(), centre);
-    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 2; }));
-    EXPECT_EQ(onBelow.count(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return releases(aimed) == 2; }));
+    EXPECT_EQ(releases(aimed + 10), 0);
     // The game went on undisturbed: still the human's turn.
     EXPECT_EQ(Text(layout::LabelId::lbl1), "Player 1's Turn");
 
     // Where the main window goes, the ring follows its cell (a Wayland
     // client cannot move its window).
     if (OnWayland()) return;
-    const QRect cellBefore = GlobalRect(W().Cell(0, aimed));
+    const QRect cellBefore = CellOnScreen(W(), 0, aimed);
     W().move(W().pos() + QPoint(40, 30));
     EXPECT_TRUE(WaitUntil([&] {
-        return GlobalRect(W().Cell(0, aimed)) == cellBefore.translated(40, 30) && holeOnCell(aimed);
+        return CellOnScreen(W(), 0, aimed) == cellBefore.translated(40, 30) && holeOnCell(aimed);
     }));
 }
 

@@ -83,8 +83,17 @@ void WindowFixture::SetUp() {
 
 void WindowFixture::TearDown() { window.reset(); }
 
+QRect CellOnScreen(const qt::MainWindow& w, int board, int index) {
+    const QRect cell = w.Board(board)->CellRect(index);
+    return {w.Board(board)->mapToGlobal(cell.topLeft()), cell.size()};
+}
+
+QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index) {
+    return QAccessible::queryAccessibleInterface(w.Board(board))->child(index);
+}
+
 void WindowFixture::Click(int board, int index) {
-    QTest::mouseClick(W().Cell(board, index), Qt::LeftButton);
+    QTest::mouseClick(W().Board(board), Qt::LeftButton, {}, W().Board(board)->CellRect(index).center());
 }
 
 // The picture drawn for the label's size in device pixels: at 1x the 1x
@@ -92,6 +101,16 @@ void WindowFixture::Click(int board, int index) {
 bool WindowFixture::Shows(const QLabel* label, Picture p) const {
     const QSize devicePixels = label->contentsRect().size() * label->devicePixelRatioF();
     return label->pixmap().cacheKey() == window->Pictures().For(p, devicePixels).cacheKey();
+}
+
+bool WindowFixture::CellShows(int board, int index, Picture p) const {
+    const qt::BoardWidget* cells = window->Board(board);
+    return cells->CellPicture(index).cacheKey() == window->Pictures().For(p, cells->CellDevicePixels()).cacheKey();
+}
+
+QImage WindowFixture::CellImage(int board, int index) const {
+    const QRect cell = window->Board(board)->CellRect(index);
+    return window->Board(board)->grab(QRect(cell.topLeft(), cell.size() - QSize(1, 1))).toImage();
 }
 
 void WindowFixture::SelectDifficulty(int n) {
@@ -161,9 +180,8 @@ void WindowFixture::Press(int key, Qt::KeyboardModifiers modifiers) {
 QWidget* WindowFixture::Focused() const { return QApplication::focusWidget(); }
 
 std::pair<int, int> WindowFixture::FocusedCell() const {
-    const auto* cell = qobject_cast<const qt::CellWidget*>(Focused());
-    for (int board = 0; cell != nullptr && board < 2; ++board) {
-        if (window->Cell(board, cell->Index()) == cell) return {board, cell->Index()};
+    for (int board = 0; board < 2; ++board) {
+        if (Focused() == window->Board(board)) return {board, window->Board(board)->FocusCell()};
     }
     return {-1, -1};
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -14,7 +15,7 @@
 #include <QTimer>
 
 #include "support/game_fixture.h"
-#include "window/cell_widget.h"
+#include "window/board_widget.h"
 #include "window/main_window.h"
 #include "window/reticle_window.h"
 
@@ -44,6 +45,11 @@ QRect RingOnScreen(const QImage& screen);
 // A click of the first button through the X server (xdotool) at a point
 // of the screen in its own pixels.
 void ClickOnXServer(QPoint device);
+
+// A board cell's place on the screen, in pixels.
+QRect CellOnScreen(const qt::MainWindow& w, int board, int index);
+// How assistive technology sees a board cell.
+QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index);
 
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
@@ -85,9 +91,12 @@ protected:
 
     // A release of the left button over a cell, pressed on the same cell.
     void Click(int board, int index);
-    // Whether a cell, a ship picture or a board background shows a picture.
+    // Whether a ship picture, a board background or a cell shows a picture.
     bool Shows(const QLabel* label, Picture p) const;
-    bool CellShows(int board, int index, Picture p) { return Shows(W().Cell(board, index), p); }
+    bool CellShows(int board, int index, Picture p) const;
+    // A cell as its board shows it: the part no neighbour covers (cells
+    // are set one pixel closer than their size).
+    QImage CellImage(int board, int index) const;
 
     void SelectDifficulty(int n);  // a click on optAI<n>
     void Menu(const char* name);   // mnuReset, mnuGrid, mnuCls, mnuExit

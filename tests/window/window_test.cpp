@@ -34,6 +34,12 @@ QWidget* Named(MainWindow& w, const char* name) {
     return widget;
 }
 
+// Where a board cell stands in the client area, in pixels.
+QRect ClientRect(MainWindow& w, int board, int index) {
+    const QRect cell = w.Board(board)->CellRect(index);
+    return {w.Board(board)->mapTo(w.centralWidget(), cell.topLeft()), cell.size()};
+}
+
 // ---------------------------------------------------------------- layout
 
 using WindowLayout = WindowFixture;
@@ -73,8 +79,6 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
         const char* name;
         QRect rect;  // pixels in the client area
     } cases[] = {
-        {"imgWater(0)", {64, 80, 25, 25}},      {"imgWater(99)", {280, 296, 25, 25}},
-        {"imgWater2(0)", {360, 408, 25, 25}},   {"imgWater2(99)", {576, 624, 25, 25}},
         {"imgBG", {56, 72, 257, 257}},          {"imgBG2", {352, 400, 257, 257}},
         {"lblP1Area", {56, 24, 257, 41}},       {"lblP2Area", {352, 352, 257, 41}},
         {"lbl0", {328, 24, 281, 41}},           {"lbl2", {328, 96, 281, 41}},
@@ -92,6 +96,12 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
             EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
         }
     }
+    const struct {
+        int board, index;
+        QRect rect;
+    } cells[] = {{0, 0, {64, 80, 25, 25}}, {0, 99, {280, 296, 25, 25}},
+                 {1, 0, {360, 408, 25, 25}}, {1, 99, {576, 624, 25, 25}}};
+    for (const auto& c : cells) EXPECT_EQ(ClientRect(W(), c.board, c.index), c.rect) << c.board << ":" << c.index;
 }
 
 TEST_F(WindowLayout, CellsLieOverShipPicturesOverBoardBackgrounds) {
@@ -100,12 +110,14 @@ TEST_F(WindowLayout, CellsLieOverShipPicturesOverBoardBackgrounds) {
     // The middle of cell 2 of board 1, where the Carrier's picture lies.
     const QRect carrier = ClientRect(W(), W().ShipPicture(Ship::Carrier, false, 0));
     EXPECT_EQ(carrier, QRect(64, 80, 121, 25));
-    EXPECT_EQ(surface->childAt(QPoint(64 + 2 * 24 + 12, 92)), W().Cell(0, 2));
+    const QPoint middle(64 + 2 * 24 + 12, 92);
+    ASSERT_EQ(surface->childAt(middle), W().Board(0));
+    EXPECT_EQ(W().Board(0)->CellAt(W().Board(0)->mapFrom(surface, middle)), 2);
     // Between the ship and the next line of cells: the picture, then the
     // board background around the grid.
     const QList<QObject*>& order = surface->children();
     EXPECT_LT(order.indexOf(W().BoardBackground(0)), order.indexOf(W().ShipPicture(Ship::Carrier, false, 0)));
-    EXPECT_LT(order.indexOf(W().ShipPicture(Ship::PatrolBoat, true, 1)), order.indexOf(W().Cell(0, 0)));
+    EXPECT_LT(order.indexOf(W().ShipPicture(Ship::PatrolBoat, true, 1)), order.indexOf(W().Board(0)));
     EXPECT_EQ(surface->childAt(QPoint(58, 74)), W().BoardBackground(0));
 }
 
@@ -432,21 +444,24 @@ TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
     ScriptedRandom rnd(3);
     qt::MainWindow window(rnd, TestPictures(), fx.path());
     window.show();
+    const auto click = [&](int board, int index) {
+        QTest::mouseClick(window.Board(board), Qt::LeftButton, {}, window.Board(board)->CellRect(index).center());
+    };
     QTest::mouseClick(window.DifficultyButton(1), Qt::LeftButton);
     ScriptFleet(rnd, StandingFleet());
     for (const ShipPlacement& p : LeftAlignedFleet()) {
-        QTest::mouseClick(window.Cell(0, p.anchor), Qt::LeftButton);
-        QTest::mouseClick(window.Cell(0, p.anchor + 1), Qt::LeftButton);
+        click(0, p.anchor);
+        click(0, p.anchor + 1);
     }
     ASSERT_TRUE(WaitUntil([&] { return window.Game().BattleOn; }));
     // Hits on both sides ask for the missing explosion.
     rnd.PushBelow(0, 10);
     rnd.PushCell(0);
-    QTest::mouseClick(window.Cell(1, 0), Qt::LeftButton);
+    click(1, 0);
     ASSERT_TRUE(WaitUntil([&] { return window.Game().Player1Turn; }));
     EXPECT_TRUE(window.Game().Window.Sounds.empty());
     EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "Player 1's Turn");
-    QTest::mouseClick(window.Cell(1, 10), Qt::LeftButton);
+    click(1, 10);
     EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "AI's Turn");
 }
 
