@@ -51,7 +51,7 @@ void BM_ReadTheRestWhenDrawn(benchmark::State& state) {
         for (const vorlane::Picture p : vorlane::AllPictures()) benchmark::DoNotOptimize(table.At(p, images->Scale));
     }
 }
-BENCHMARK(BM_ReadTheRestWhenDrawn)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheRestWhenDrawn)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,15 +89,15 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
     const QDir dir(folder);
     RegisterBuiltInPictures();
 
-    // The picture files for the scale that a new window shows are read on
-    // a thread of their own meanwhile (each thread writes its own elements
-    // of `images`); the others when they are first drawn.
+    // The pictures a new window shows are kept for the scale, the others
+    // read when they are first drawn. Those drawn for a larger scale are
+    // read on a thread of their own meanwhile (each thread writes its own
+    // elements of `images`).
+    const std::vector<Picture> shown = PicturesShown(WindowModel());
     std::future<void> readingFiner;
     if (scale > 1) {
-        readingFiner = std::async(std::launch::async, [&images, &dir, scale, finer] {
-            for (const Picture p : PicturesShown(WindowModel())) {
-                images.Files[static_cast<int>(p)][finer] = ReadScaledFile(dir, p, scale);
-            }
+        readingFiner = std::async(std::launch::async, [&images, &dir, &shown, scale, finer] {
+            for (const Picture p : shown) images.Files[static_cast<int>(p)][finer] = ReadScaledFile(dir, p, scale);
         });
     }
 
@@ -110,8 +111,7 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
             return std::nullopt;  // once the other thread is done
         }
         images.Sizes[static_cast<int>(p)] = image.size();
-        // Checked; drawn only where no picture for the scale stands in.
-        if (scale > 1) image = QImage();
+        if (scale > 1 || std::find(shown.begin(), shown.end(), p) == shown.end()) image = QImage();
     }
     // The background for the ratio; from the 1x one if the one for the
     // scale cannot be read.

@@ -1,9 +1,9 @@
 // The window's pictures: the picture files of the Images folder and the
 // background built into the program, each at 1x and, for a screen of more
 // device pixels per pixel, drawn for 2x or 3x. At start-up every 1x file is
-// read (a file that cannot be read stops the start) and, for such a screen,
-// the files drawn for its scale that a new window shows; every other
-// picture is read when it is first drawn.
+// read (a file that cannot be read stops the start), and those that a new
+// window shows are kept, drawn for the screens' scale; every other picture
+// is read when it is first drawn.
 #pragma once
 
 #include <array>
@@ -31,8 +31,8 @@ struct PictureImages {
     // The scale of the screens besides 1x: 1, 2 or 3.
     int Scale = 1;
     std::array<std::array<QImage, kPictureScales>, kPictureFileCount + 1> Files;  // by Picture
-    // Each 1x file's size: a screen of another scale reads its pictures
-    // only to check them, and keeps them only where they are drawn.
+    // Each 1x file's size: the 1x files are all read to check them, and
+    // kept only where a new window draws them.
     std::array<QSize, kPictureFileCount + 1> Sizes;
     // The part of the background the client area shows, in device pixels
     // at BackgroundRatio.
@@ -47,12 +47,12 @@ public:
 
     // Reads every picture file from `folder` at 1x, and the background for
     // `ratio`. If one is missing or cannot be read, returns nothing and puts
-    // into `error` a line that names the file and the reason. With a ratio
-    // above 1 it also reads the files drawn for the scale the ratio rounds
-    // up to (1.25 and 1.5 take the 2x pictures) that a new window shows, and
-    // keeps of the 1x files only their sizes; a picture for the scale that
-    // is missing or cannot be read is left out quietly, and its 1x picture
-    // stands in. Makes no pixmaps, so it may run on any thread.
+    // into `error` a line that names the file and the reason. Keeps the
+    // pictures a new window shows, drawn for the scale the ratio rounds up
+    // to (1.25 and 1.5 take the 2x pictures), and of the other files only
+    // their sizes; a picture for a larger scale that is missing or cannot be
+    // read is left out quietly, and its 1x picture stands in. Makes no
+    // pixmaps, so it may run on any thread.
     static std::optional<PictureImages> Read(const QString& folder, QString& error, qreal ratio = 1.0);
 
     // The pixmaps of the pictures read (on the thread of the window).

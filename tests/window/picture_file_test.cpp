@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "view/pictures.h"
@@ -47,6 +48,24 @@ TEST(PictureFile, EveryPictureReadsWholeAndNoCutOneIsTaken) {
             EXPECT_TRUE(qt::ReadPictureFile(cut, reason).isNull());
             EXPECT_EQ(reason, "The picture is cut short");
         }
+    }
+}
+
+// Every picture file of the game at every scale, decoded once, is the image
+// Qt's own reader makes of it, pixel for pixel and in the same format.
+TEST(PictureFile, EachPictureIsTheImageQtsReaderMakes) {
+    const QDir images(SourceFolder("Images"));
+    const QStringList files = images.entryList({"*.gif"}, QDir::Files);
+    ASSERT_EQ(files.size(), 3 * kPictureFileCount);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QString reason;
+        const QImage read = qt::ReadPictureFile(images.filePath(name), reason);
+        QImage qts = QImageReader(images.filePath(name)).read();
+        qts.setDevicePixelRatio(1.0);
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(read.format(), qts.format());
+        EXPECT_EQ(read, qts);
     }
 }
 
