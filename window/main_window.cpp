@@ -22,7 +22,6 @@
 #include <QWindow>
 
 #include "view/cell_reading.h"
-#include "window/application.h"
 #include "window/board_keys.h"
 #include "window/board_widget.h"
 #include "window/fonts.h"
@@ -155,7 +154,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(ProgramIcon());
+    // Its icon is the program's (PrepareApplication), made once.
 
     surface_ = new WindowSurface(pictures_, this);
     setCentralWidget(surface_);
