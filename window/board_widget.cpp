@@ -48,30 +48,9 @@ int BoardWidget::CellAt(QPoint point) const {
 
 QSize BoardWidget::CellDevicePixels() const { return rects_[0].size() * devicePixelRatioF(); }
 
-const QPixmap& BoardWidget::Drawn(const QPixmap& picture) {
-    const QSize device = CellDevicePixels();
-    if (device != drawnFor_) {
-        drawnPictures_.clear();
-        drawnFor_ = device;
-    }
-    for (const DrawnPicture& d : drawnPictures_) {
-        if (d.Source == picture.cacheKey() && d.Pixmap.devicePixelRatio() == devicePixelRatioF()) return d.Pixmap;
-    }
-    // A picture drawn for another size is scaled smoothly, once.
-    QPixmap drawn = picture.size() == device
-                        ? picture
-                        : QPixmap::fromImage(picture.toImage().scaled(device, Qt::IgnoreAspectRatio,
-                                                                      Qt::SmoothTransformation));
-    drawn.setDevicePixelRatio(devicePixelRatioF());
-    drawnPictures_.push_back({picture.cacheKey(), std::move(drawn)});
-    return drawnPictures_.back().Pixmap;
-}
-
 void BoardWidget::SetCellPicture(int index, const QPixmap& picture) {
-    const auto i = static_cast<std::size_t>(index);
-    pictures_[i] = picture;
-    drawn_[i] = picture.isNull() ? QPixmap() : Drawn(picture);
-    update(rects_[i]);
+    pictures_[static_cast<std::size_t>(index)] = picture;
+    update(rects_[static_cast<std::size_t>(index)]);
 }
 
 void BoardWidget::SetCellWords(int index, const CellWords& words) {
@@ -131,14 +110,14 @@ bool BoardWidget::event(QEvent* event) {
 }
 
 // Cells in order, so a later cell lies over the pixel it shares with an
-// earlier one; each picture drawn as a label stretching it to the cell
-// would draw it.
+// earlier one; each picture drawn as a label showing it in the cell would
+// draw it.
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (int i = 0; i < kCells; ++i) {
-        const QPixmap& drawn = drawn_[static_cast<std::size_t>(i)];
-        if (drawn.isNull() || !event->rect().intersects(rects_[i])) continue;
-        style()->drawItemPixmap(&painter, rects_[i], Qt::AlignLeft | Qt::AlignVCenter, drawn);
+        const QPixmap& picture = pictures_[static_cast<std::size_t>(i)];
+        if (picture.isNull() || !event->rect().intersects(rects_[i])) continue;
+        style()->drawItemPixmap(&painter, rects_[i], Qt::AlignLeft | Qt::AlignVCenter, picture);
     }
     if (overlay_) overlay_(painter, *this);
     if (!FocusFrameShown(focusCell_)) return;

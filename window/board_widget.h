@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include <QPixmap>
 #include <QString>
@@ -45,7 +44,8 @@ public:
     // The size in device pixels a cell's picture is drawn at.
     QSize CellDevicePixels() const;
 
-    // What a cell shows and says, as the window tells it.
+    // What a cell shows and says, as the window tells it: the picture at
+    // CellDevicePixels(), with the board's device pixel ratio.
     void SetCellPicture(int index, const QPixmap& picture);
     const QPixmap& CellPicture(int index) const { return pictures_[static_cast<std::size_t>(index)]; }
     void SetCellWords(int index, const CellWords& words);
@@ -83,21 +83,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // The picture as it is drawn: at the cell's size in device pixels,
-    // made once for every cell that shows it, so painting scales nothing.
-    const QPixmap& Drawn(const QPixmap& picture);
     void TellAssistiveTechnology(int index, int what) const;
 
     std::array<QRect, kCells> rects_{};
     std::array<QPixmap, kCells> pictures_{};
-    std::array<QPixmap, kCells> drawn_{};
     std::array<CellWords, kCells> words_{};
-    struct DrawnPicture {
-        qint64 Source;
-        QPixmap Pixmap;
-    };
-    std::vector<DrawnPicture> drawnPictures_;  // at CellDevicePixels()
-    QSize drawnFor_;
     Overlay overlay_;
     int focusCell_ = 0;
     int pressedCell_ = -1;

@@ -502,9 +502,9 @@ void MainWindow::FitButtonFont(int n, const std::string& caption) {
 }
 
 // The picture a label shows: the one drawn for its size in device pixels,
-// which the label scales to that size (at 1x, the 1x picture).
+// at that size (at 1x, the 1x picture).
 const QPixmap& MainWindow::PictureFor(const QLabel* label, Picture p) const {
-    return pictures_.For(p, label->contentsRect().size() * label->devicePixelRatioF());
+    return pictures_.Drawn(p, label->contentsRect().size() * label->devicePixelRatioF(), label->devicePixelRatioF());
 }
 
 void MainWindow::RenderPictures() {
@@ -555,7 +555,7 @@ void MainWindow::RenderPictures() {
         for (int i = 0; i < kCells; ++i) {
             const Picture p = (*boards[board])[i].Picture;
             if (redraw || p != shownCells_[board][i]) {
-                cells->SetCellPicture(i, pictures_.For(p, cells->CellDevicePixels()));
+                cells->SetCellPicture(i, pictures_.Drawn(p, cells->CellDevicePixels(), cells->devicePixelRatioF()));
                 shownCells_[board][i] = p;
             }
         }

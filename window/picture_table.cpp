@@ -144,6 +144,7 @@ PictureTable::PictureTable(PictureImages images)
         for (int s = 0; s < kPictureScales; ++s) {
             if (images.Files[i][s].isNull()) continue;
             pixmaps_[i][s] = QPixmap::fromImage(std::move(images.Files[i][s]));
+            pixmaps_[i][s].setDevicePixelRatio(s + 1);
             tried_[i][s] = true;
         }
     }
@@ -177,8 +178,26 @@ const QPixmap& PictureTable::At(Picture p, int scale) const {
     if (!tried_[i][s]) {
         tried_[i][s] = true;
         pixmaps_[i][s] = QPixmap::fromImage(IfDrawnAt(ReadScaledFile(folder_, p, scale), sizes_[i], scale));
+        pixmaps_[i][s].setDevicePixelRatio(scale);
     }
     return pixmaps_[i][s];
+}
+
+const QPixmap& PictureTable::Drawn(Picture p, QSize devicePixels, qreal devicePixelRatio) const {
+    const QPixmap& picture = For(p, devicePixels);
+    if (picture.isNull() || (picture.size() == devicePixels && picture.devicePixelRatio() == devicePixelRatio)) {
+        return picture;
+    }
+    for (const DrawnPicture& d : drawn_) {
+        if (d.Shown == p && d.Size == devicePixels && d.Ratio == devicePixelRatio) return d.Pixmap;
+    }
+    QPixmap drawn = picture.size() == devicePixels
+                        ? picture
+                        : QPixmap::fromImage(picture.toImage().scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation));
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    drawn_.push_back({p, devicePixels, devicePixelRatio, std::move(drawn)});
+    return drawn_.back().Pixmap;
 }
 
 const QPixmap& PictureTable::For(Picture p, QSize devicePixels) const {

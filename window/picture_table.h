@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QDir>
 #include <QImage>
@@ -75,9 +76,16 @@ public:
     // needs it.
     const QPixmap& For(Picture p, QSize devicePixels) const;
 
-    // The picture drawn for `scale`, read on the first call; empty if it
-    // cannot be read, or if `scale` is neither 1 nor the screens' scale.
+    // The picture drawn for `scale` (its device pixel ratio that scale),
+    // read on the first call; empty if it cannot be read, or if `scale` is
+    // neither 1 nor the screens' scale.
     const QPixmap& At(Picture p, int scale) const;
+
+    // The picture as a place of `devicePixels` at `devicePixelRatio` shows
+    // it: For(p, devicePixels) scaled smoothly to exactly that size, with
+    // that ratio (the picture itself where it is drawn for it), made once
+    // for every place of that size, so that painting scales nothing.
+    const QPixmap& Drawn(Picture p, QSize devicePixels, qreal devicePixelRatio) const;
 
     // The window's background from its top-left corner, as far as the
     // client area reaches, in device pixels for `devicePixelRatio` (its
@@ -93,6 +101,13 @@ private:
     // Read on demand: a picture once tried is not read again.
     mutable std::array<std::array<QPixmap, kPictureScales>, kPictureFileCount + 1> pixmaps_;
     mutable std::array<std::array<bool, kPictureScales>, kPictureFileCount + 1> tried_{};
+    struct DrawnPicture {
+        Picture Shown;
+        QSize Size;
+        qreal Ratio;
+        QPixmap Pixmap;
+    };
+    mutable std::vector<DrawnPicture> drawn_;
     mutable QPixmap background_;
 };
 

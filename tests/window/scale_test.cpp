@@ -138,7 +138,7 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
     for (int i = 0; i < kCells; ++i) {
         const Picture p = m.imgWater[i].Picture;
         EXPECT_EQ(w.Board(0)->CellPicture(i).cacheKey(),
-                  pictures.For(p, w.Board(0)->CellRect(i).size() * ratio).cacheKey()) << i;
+                  pictures.Drawn(p, w.Board(0)->CellRect(i).size() * ratio, ratio).cacheKey()) << i;
     }
     return crops;
 }

@@ -99,13 +99,16 @@ void WindowFixture::Click(int board, int index) {
 // The picture drawn for the label's size in device pixels: at 1x the 1x
 // picture, on a HiDPI screen or a window fitted smaller another one.
 bool WindowFixture::Shows(const QLabel* label, Picture p) const {
-    const QSize devicePixels = label->contentsRect().size() * label->devicePixelRatioF();
-    return label->pixmap().cacheKey() == window->Pictures().For(p, devicePixels).cacheKey();
+    const qreal ratio = label->devicePixelRatioF();
+    return label->pixmap().cacheKey() ==
+           window->Pictures().Drawn(p, label->contentsRect().size() * ratio, ratio).cacheKey();
 }
 
 bool WindowFixture::CellShows(int board, int index, Picture p) const {
     const qt::BoardWidget* cells = window->Board(board);
-    return cells->CellPicture(index).cacheKey() == window->Pictures().For(p, cells->CellDevicePixels()).cacheKey();
+    const qreal ratio = cells->devicePixelRatioF();
+    return cells->CellPicture(index).cacheKey() ==
+           window->Pictures().Drawn(p, cells->CellRect(index).size() * ratio, ratio).cacheKey();
 }
 
 QImage WindowFixture::CellImage(int board, int index) const {
