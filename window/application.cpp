@@ -1,6 +1,7 @@
 #include "window/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -9,6 +10,37 @@
 static void RegisterVorlaneResources() { Q_INIT_RESOURCE(vorlane); }
 
 namespace vorlane::qt {
+namespace {
+
+// Gives the program its icon once the first frame of its first window has
+// been drawn: reading the icon's six pictures (16 to 256 pixels) and handing
+// them to the window system would hold up that frame by a tenth of what it
+// costs; the window system is told of the icon a moment later.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QApplication& app) : QObject(&app) { app.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the painting of the whole frame, which this event is part of.
+            QMetaObject::invokeMethod(
+                this, [this] {
+                    QApplication::setWindowIcon(ProgramIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+}  // namespace
 
 void RegisterBuiltInPictures() {
     static const bool registered = (RegisterVorlaneResources(), true);
@@ -28,7 +60,7 @@ void PrepareApplication(QApplication& app) {
     RegisterBuiltInPictures();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    app.setWindowIcon(ProgramIcon());
+    new IconAfterFirstFrame(app);
     app.setApplicationName("Vorlane");
     // The desktop entry's id: a desktop shell matches the window to the
     // menu entry and its themed icon by it (on Wayland, by nothing else).

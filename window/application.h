@@ -11,8 +11,9 @@ namespace vorlane::qt {
 
 // The Fusion style with its own palette, so the window looks the same on
 // every desktop (white window backgrounds, black window text, light grey
-// button faces), the program's icon, the id of its desktop entry and the
-// translations (translations.h).
+// button faces), the program's icon (given once the first window has been
+// drawn), the id of its desktop entry and the translations
+// (translations.h).
 void PrepareApplication(QApplication& app);
 
 // Makes the built-in pictures (":/background.jpg", ":/icon<size>.png")

@@ -98,7 +98,9 @@ TEST_F(Desktop, TheRingIsNoEntryOfTheListsTakesNoFocusAndGoesAwayWithTheWindow) 
 
 // Docks and task switchers pick the size they show from _NET_WM_ICON.
 TEST_F(Desktop, TheWindowOffersIconsFrom16To256Pixels) {
-    const QString icons = Property(&W(), "_NET_WM_ICON");
+    // The icon comes once the window has been drawn.
+    QString icons;
+    WaitUntil([&] { return (icons = Property(&W(), "_NET_WM_ICON")).contains("Icon ("); });
     const QRegularExpression size(R"(Icon \((\d+) x (\d+)\))");
     QList<int> sizes;
     for (const QRegularExpressionMatch& m : size.globalMatch(icons)) {

@@ -62,6 +62,7 @@ TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
     for (const QPoint p : {QPoint(3, 3), QPoint(660, 668), QPoint(330, 340)}) {
         EXPECT_EQ(client.pixelColor(p), background.pixelColor(p)) << p.x() << "," << p.y();
     }
+    ASSERT_TRUE(WaitUntil([&] { return !W().windowIcon().isNull(); })) << "the window has no icon";
     EXPECT_EQ(W().windowIcon().availableSizes(),
               QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
                             QSize(256, 256)}));
