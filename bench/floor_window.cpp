@@ -3,8 +3,8 @@
 // before anyone plays. A main window of the game's size with the same menu
 // bar, the same background drawn from its top-left corner at the screen's
 // device pixel ratio (the picture drawn for that ratio, as much of it as the
-// window shows, read at start-up) and a line of text in each font of the
-// window's design, and then it waits for events.
+// window shows) and a line of text in each font of the window's design, and
+// then it waits for events.
 // Usage: vorlane_floor_window PICTURE [PICTURE@2x [PICTURE@3x]]
 #include <algorithm>
 #include <cmath>
@@ -45,13 +45,19 @@ protected:
         QPainter painter(this);
         painter.drawPixmap(0, 0, background_);
         painter.setPen(Qt::white);
-        // A line in each font the window's labels use, where the labels lie.
+        // A line in each font the window's labels use, where the labels lie,
+        // and in the move log's and the window's own fonts below them.
         for (const vorlane::layout::LabelLayout& label : vorlane::layout::kLabels) {
             const vorlane::layout::Rect& r = label.Box;
             painter.setFont(vorlane::qt::FontOf(label.TextFont));
             painter.drawText(QRect(vorlane::layout::ToPixels(r.Left), vorlane::layout::ToPixels(r.Top),
                                    vorlane::layout::ToPixels(r.Width), vorlane::layout::ToPixels(r.Height)),
                              Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(label.Name));
+        }
+        int baseline = kClient.height() / 2;
+        for (const vorlane::layout::Font& font : {vorlane::layout::kMoveLogFont, vorlane::layout::kDefaultFont}) {
+            painter.setFont(vorlane::qt::FontOf(font));
+            painter.drawText(16, baseline += 32, QString::fromLatin1(font.Face));
         }
     }
 

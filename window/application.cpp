@@ -1,5 +1,7 @@
 #include "window/application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
@@ -12,13 +14,15 @@ static void RegisterVorlaneResources() { Q_INIT_RESOURCE(vorlane); }
 namespace vorlane::qt {
 namespace {
 
-// Gives the program its icon once the first frame of its first window has
-// been drawn: reading the icon's six pictures (16 to 256 pixels) and handing
-// them to the window system would hold up that frame by a tenth of what it
-// costs; the window system is told of the icon a moment later.
-class IconAfterFirstFrame : public QObject {
+// What waits until the first frame of the first window has been drawn:
+// the program's icon (reading its six pictures, 16 to 256 pixels, and
+// handing them to the window system would hold up that frame by a tenth of
+// what it costs; the window system is told of it a moment later), then
+// giving back to the system the memory the start-up used and freed, which
+// the C library's heaps would otherwise keep.
+class AfterFirstFrame : public QObject {
 public:
-    explicit IconAfterFirstFrame(QApplication& app) : QObject(&app) { app.installEventFilter(this); }
+    explicit AfterFirstFrame(QApplication& app) : QObject(&app) { app.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,6 +33,7 @@ protected:
             QMetaObject::invokeMethod(
                 this, [this] {
                     QApplication::setWindowIcon(ProgramIcon());
+                    malloc_trim(0);
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -60,7 +65,7 @@ void PrepareApplication(QApplication& app) {
     RegisterBuiltInPictures();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    new IconAfterFirstFrame(app);
+    new AfterFirstFrame(app);
     app.setApplicationName("Vorlane");
     // The desktop entry's id: a desktop shell matches the window to the
     // menu entry and its themed icon by it (on Wayland, by nothing else).

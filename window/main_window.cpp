@@ -539,8 +539,9 @@ void MainWindow::RenderPictures() {
                     place.Width != shown.Width || place.Height != shown.Height) {
                     picture->setGeometry(Pixels(place, scale_));
                 }
-                if (redraw || m.Picture != shown.Picture || place.Width != shown.Width ||
-                    place.Height != shown.Height) {
+                // A ship's picture is read when it is first shown.
+                if (m.Visible && (redraw || !shown.Visible || m.Picture != shown.Picture ||
+                                  place.Width != shown.Width || place.Height != shown.Height)) {
                     picture->setPixmap(PictureFor(picture, m.Picture));
                 }
                 if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);

@@ -145,7 +145,6 @@ PictureTable::PictureTable(PictureImages images)
             if (images.Files[i][s].isNull()) continue;
             pixmaps_[i][s] = QPixmap::fromImage(std::move(images.Files[i][s]));
             pixmaps_[i][s].setDevicePixelRatio(s + 1);
-            tried_[i][s] = true;
         }
     }
     background_ = QPixmap::fromImage(std::move(images.Background));
@@ -175,29 +174,34 @@ const QPixmap& PictureTable::At(Picture p, int scale) const {
     if (p == Picture::None || (scale != 1 && scale != scale_)) return none;
     const auto i = static_cast<std::size_t>(p);
     const auto s = static_cast<std::size_t>(scale - 1);
-    if (!tried_[i][s]) {
-        tried_[i][s] = true;
-        pixmaps_[i][s] = QPixmap::fromImage(IfDrawnAt(ReadScaledFile(folder_, p, scale), sizes_[i], scale));
-        pixmaps_[i][s].setDevicePixelRatio(scale);
+    QPixmap& pixmap = pixmaps_[i][s];
+    if (pixmap.isNull() && !unreadable_[i][s]) {
+        pixmap = QPixmap::fromImage(IfDrawnAt(ReadScaledFile(folder_, p, scale), sizes_[i], scale));
+        pixmap.setDevicePixelRatio(scale);
+        unreadable_[i][s] = pixmap.isNull();
     }
-    return pixmaps_[i][s];
+    return pixmap;
 }
 
 const QPixmap& PictureTable::Drawn(Picture p, QSize devicePixels, qreal devicePixelRatio) const {
+    DrawnPicture& drawn = drawn_[static_cast<std::size_t>(p)];
+    if (!drawn.Pixmap.isNull() && drawn.Size == devicePixels && drawn.Ratio == devicePixelRatio) return drawn.Pixmap;
     const QPixmap& picture = For(p, devicePixels);
     if (picture.isNull() || (picture.size() == devicePixels && picture.devicePixelRatio() == devicePixelRatio)) {
+        drawn.Pixmap = QPixmap();
         return picture;
     }
-    for (const DrawnPicture& d : drawn_) {
-        if (d.Shown == p && d.Size == devicePixels && d.Ratio == devicePixelRatio) return d.Pixmap;
+    drawn.Pixmap = picture.size() == devicePixels
+                       ? picture
+                       : QPixmap::fromImage(picture.toImage().scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+    drawn.Pixmap.setDevicePixelRatio(devicePixelRatio);
+    drawn.Size = devicePixels;
+    drawn.Ratio = devicePixelRatio;
+    for (QPixmap& read : pixmaps_[static_cast<std::size_t>(p)]) {
+        if (&read == &picture) read = QPixmap();
     }
-    QPixmap drawn = picture.size() == devicePixels
-                        ? picture
-                        : QPixmap::fromImage(picture.toImage().scaled(devicePixels, Qt::IgnoreAspectRatio,
-                                                                      Qt::SmoothTransformation));
-    drawn.setDevicePixelRatio(devicePixelRatio);
-    drawn_.push_back({p, devicePixels, devicePixelRatio, std::move(drawn)});
-    return drawn_.back().Pixmap;
+    return drawn.Pixmap;
 }
 
 const QPixmap& PictureTable::For(Picture p, QSize devicePixels) const {

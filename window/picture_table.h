@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include <QDir>
 #include <QImage>
@@ -84,7 +83,9 @@ public:
     // The picture as a place of `devicePixels` at `devicePixelRatio` shows
     // it: For(p, devicePixels) scaled smoothly to exactly that size, with
     // that ratio (the picture itself where it is drawn for it), made once
-    // for every place of that size, so that painting scales nothing.
+    // for every place that shows it, so that painting scales nothing. The
+    // picture it is made from is not kept: it is read again if another
+    // size needs it.
     const QPixmap& Drawn(Picture p, QSize devicePixels, qreal devicePixelRatio) const;
 
     // The window's background from its top-left corner, as far as the
@@ -98,16 +99,17 @@ private:
     QDir folder_;
     int scale_ = 1;
     std::array<QSize, kPictureFileCount + 1> sizes_;
-    // Read on demand: a picture once tried is not read again.
+    // Read on demand; a picture that cannot be read is not tried again.
     mutable std::array<std::array<QPixmap, kPictureScales>, kPictureFileCount + 1> pixmaps_;
-    mutable std::array<std::array<bool, kPictureScales>, kPictureFileCount + 1> tried_{};
+    mutable std::array<std::array<bool, kPictureScales>, kPictureFileCount + 1> unreadable_{};
+    // Each picture as it is drawn where the pictures read are not (a
+    // picture shows at one size and ratio at a time).
     struct DrawnPicture {
-        Picture Shown;
         QSize Size;
-        qreal Ratio;
+        qreal Ratio = 0;
         QPixmap Pixmap;
     };
-    mutable std::vector<DrawnPicture> drawn_;
+    mutable std::array<DrawnPicture, kPictureFileCount + 1> drawn_;
     mutable QPixmap background_;
 };
 
