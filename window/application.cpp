@@ -1,12 +1,12 @@
 #include "window/application.h"
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "window/freed_memory.h"
+#include "window/program_icon.h"
 #include "window/translations.h"
 
 static void RegisterVorlaneResources() { Q_INIT_RESOURCE(vorlane); }
@@ -33,7 +33,7 @@ protected:
             QMetaObject::invokeMethod(
                 this, [this] {
                     QApplication::setWindowIcon(ProgramIcon());
-                    malloc_trim(0);
+                    ReturnFreedMemory();
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -50,15 +50,6 @@ private:
 void RegisterBuiltInPictures() {
     static const bool registered = (RegisterVorlaneResources(), true);
     (void)registered;
-}
-
-QIcon ProgramIcon() {
-    RegisterBuiltInPictures();
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QString(":/icon%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
 }
 
 void PrepareApplication(QApplication& app) {

@@ -3,8 +3,6 @@
 // program and the translations into the desktop's language.
 #pragma once
 
-#include <QIcon>
-
 class QApplication;
 
 namespace vorlane::qt {
@@ -20,9 +18,5 @@ void PrepareApplication(QApplication& app);
 // reachable; they live in a static library, so the program
 // registers them itself. Calling it again does nothing.
 void RegisterBuiltInPictures();
-
-// The window icon from 16 to 256 px: the 16-colour 16 and 32 px pictures,
-// and from 48 px up the desktop theme's.
-QIcon ProgramIcon();
 
 }  // namespace vorlane::qt

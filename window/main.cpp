@@ -11,14 +11,17 @@
 #include "window/command_line.h"
 #include "window/data_folder.h"
 #include "window/display_failure.h"
+#include "window/freed_memory.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/standard_streams.h"
 #include "window/startup_failure.h"
 
 int main(int argc, char* argv[]) {
-    // Before anything else: no library may write into another file.
+    // Before anything else: no library may write into another file, and
+    // memory freed is given back.
     vorlane::qt::OpenClosedStandardStreams();
+    vorlane::qt::ReturnLargeBlocksWhenFreed();
     // --help and --version are answered without a window.
     if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
 
