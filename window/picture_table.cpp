@@ -127,12 +127,13 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
         }
     }
 
-    if (readingFiner.valid()) readingFiner.get();
+    if (!readingFiner.valid()) return images;
+    readingFiner.get();
     // A finer picture that is missing, unreadable or not drawn at exactly
     // its scale is passed over: the 1x one is drawn larger.
-    for (const Picture p : AllPictures()) {
+    for (const Picture p : shown) {
         const int i = static_cast<int>(p);
-        if (scale > 1) images.Files[i][finer] = IfDrawnAt(std::move(images.Files[i][finer]), images.Sizes[i], scale);
+        images.Files[i][finer] = IfDrawnAt(std::move(images.Files[i][finer]), images.Sizes[i], scale);
     }
     return images;
 }
