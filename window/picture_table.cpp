@@ -89,18 +89,19 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
     const QDir dir(folder);
     RegisterBuiltInPictures();
 
-    // The pictures a new window shows are kept for the scale, the others
-    // read when they are first drawn. Those drawn for a larger scale are
-    // read on a thread of their own meanwhile (each thread writes its own
-    // elements of `images`).
-    const std::vector<Picture> shown = PicturesShown(WindowModel());
-    std::future<void> readingFiner;
+    // At a larger scale the background, the most work, is read on a thread
+    // of its own meanwhile.
+    std::future<QImage> readingBackground;
     if (scale > 1) {
-        readingFiner = std::async(std::launch::async, [&images, &dir, &shown, scale, finer] {
-            for (const Picture p : shown) images.Files[static_cast<int>(p)][finer] = ReadScaledFile(dir, p, scale);
+        readingBackground = std::async(std::launch::async, [scale, ratio] {
+            QString reason, path;
+            return ReadBackground(scale, ratio, reason, path);
         });
     }
 
+    // The pictures a new window shows are kept, drawn for the scale; the
+    // others are read when they are first drawn.
+    const std::vector<Picture> shown = PicturesShown(WindowModel());
     for (const Picture p : AllPictures()) {
         const QString path = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(PictureFile(p))));
         QString reason;
@@ -113,27 +114,27 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
         images.Sizes[static_cast<int>(p)] = image.size();
         if (scale > 1 || std::find(shown.begin(), shown.end(), p) == shown.end()) image = QImage();
     }
+    // A finer picture that is missing, unreadable or not drawn at exactly
+    // its scale is passed over: the 1x one is drawn larger.
+    if (scale > 1) {
+        for (const Picture p : shown) {
+            const int i = static_cast<int>(p);
+            images.Files[i][finer] = IfDrawnAt(ReadScaledFile(dir, p, scale), images.Sizes[i], scale);
+        }
+    }
+
     // The background for the ratio; from the 1x one if the one for the
     // scale cannot be read.
     QString reason;
     QString path;
     images.BackgroundRatio = ratio;
-    if (scale > 1) images.Background = ReadBackground(scale, ratio, reason, path);
+    if (readingBackground.valid()) images.Background = readingBackground.get();
     if (images.Background.isNull()) {
         images.Background = ReadBackground(1, ratio, reason, path);
         if (images.Background.isNull()) {
             error = CannotLoad(path, reason);
             return std::nullopt;
         }
-    }
-
-    if (!readingFiner.valid()) return images;
-    readingFiner.get();
-    // A finer picture that is missing, unreadable or not drawn at exactly
-    // its scale is passed over: the 1x one is drawn larger.
-    for (const Picture p : shown) {
-        const int i = static_cast<int>(p);
-        images.Files[i][finer] = IfDrawnAt(std::move(images.Files[i][finer]), images.Sizes[i], scale);
     }
     return images;
 }
