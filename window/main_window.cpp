@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -28,6 +27,7 @@
 #include "window/fonts.h"
 #include "window/game_texts.h"
 #include "window/help_boxes.h"
+#include "window/message_box.h"
 #include "window/reticle_window.h"
 #include "window/screen_fit.h"
 #include "window/text_fit.h"
@@ -624,11 +624,8 @@ void MainWindow::ShowMessageBoxes() {
     std::vector<MessageBoxRequest> boxes;
     boxes.swap(g_.Window.MessageBoxes);
     for (const MessageBoxRequest& request : boxes) {
-        QMessageBox box(request.Critical ? QMessageBox::Critical : QMessageBox::Information,
-                        QString::fromStdString(g_.Window.Caption),
-                        Shown(request.Text), QMessageBox::Ok, this);
-        box.setObjectName("messageBox");
-        box.exec();
+        ShowMessageBox(this, "messageBox", request.Critical ? QMessageBox::Critical : QMessageBox::Information,
+                       QString::fromStdString(g_.Window.Caption), Shown(request.Text));
     }
 }
 

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QLibraryInfo>
 
 #include "autoplay/autoplay.h"
 #include "view/cell_reading.h"
@@ -158,26 +157,6 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
     }
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
 }
-
-// While it lives, the game's and Qt's translations into `language` are
-// installed (none for "en").
-class LanguageInstalled {
-public:
-    explicit LanguageInstalled(const QString& language) {
-        if (language == "en") return;
-        EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
-        EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(&game_);
-        QCoreApplication::installTranslator(&qt_);
-    }
-    ~LanguageInstalled() {
-        QCoreApplication::removeTranslator(&qt_);
-        QCoreApplication::removeTranslator(&game_);
-    }
-
-private:
-    QTranslator game_, qt_;
-};
 
 // One text of the game in one control: the room it has and the font the
 // window's design gives it.
