@@ -10,8 +10,9 @@ namespace {
 // The core's texts as it writes them. A text not listed here is shown as
 // it is: the board headers' and the status panel's "P1" and "P2" (the
 // move log, a record that is not translated, names the sides so too), the
-// title "VORLANE" and the game's name, the turn markers, the move log and
-// the grid print.
+// title "VORLANE" and the game's name, the turn markers, the move log's
+// lines of moves and the grid print. The move log's first line, before
+// any move, is shown in the player's language.
 const char* const kTexts[] = {
     // The turn line.
     QT_TRANSLATE_NOOP("GameText", "Player 1's Turn"),
@@ -63,6 +64,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "Experimental"),
     //: The heading of the move log.
     QT_TRANSLATE_NOOP("GameText", "Moves"),
+    //: The move log's first line, before any shot: no moves yet. The colons
+    //: and blanks around the word stay, as in the lines of the moves.
+    QT_TRANSLATE_NOOP("GameText", ": None :"),
     QT_TRANSLATE_NOOP("GameText", "AI Difficulty Incorrect."),
     // What a screen reader says of a board and its cells ("Your board, E6,
     // Carrier, hit").

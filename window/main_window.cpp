@@ -135,11 +135,13 @@ QFont CaptionFont(const QFont& design, const QRect& box, const std::string& capt
     return text == QString::fromStdString(caption) ? design : FittedFont(design, box, text, wordWrap);
 }
 
-// The move log keeps its line breaks as "\r\n".
+// The move log keeps its line breaks as "\r\n". Its lines of moves are a
+// record and stay as they are; the line before the first move reads in the
+// player's language.
 QString LogText(const std::string& log) {
-    QString text = QString::fromStdString(log);
-    text.replace("\r\n", "\n");
-    return text;
+    QStringList lines = QString::fromStdString(log).split("\r\n");
+    for (QString& line : lines) line = Shown(line.toStdString());
+    return lines.join('\n');
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 #include "window/text_fit.h"
 #include "window/window_support.h"
@@ -26,33 +27,34 @@ struct Language {
     const char* humanWins;
     const char* cellWords;    // the description of the human's cell A10 at the start
     const char* qtCopy;       // Qt's own: the Copy of a text's context menu
+    const char* noMoves;      // the move log's line before the first move
 };
 
 const Language kLanguages[] = {
     {"en", {"&File", "&Clean Print", "&Print Grid", "&New Game", "&Help"}, "Player 1's Turn",
      "Place Your 'Aircraft Carrier'.", "Place Your 'Vorlane'.",
      "You can't place your Vorlane because it is collided with another ship.", "P2 'Carrier' is down!",
-     "Game Over!  P1 Wins!", "Your board, A10, water", "&Copy"},
+     "Game Over!  P1 Wins!", "Your board, A10, water", "&Copy", ": None :"},
     {"de", {"&Datei", "Anzeige &löschen", "&Raster zeigen", "&Neues Spiel", "&Hilfe"},
      "Spieler 1 ist am Zug",
-     "Setze deinen „Flugzeugträger“.", "Setze deine „Vorlane“.",
+     "Setze deinen Flugzeugträger.", "Setze deine Vorlane.",
      "Du kannst deine Vorlane nicht setzen, weil sie mit einem anderen Schiff kollidiert.",
-     "P2: „Flugzeugträger“ versenkt!", "Spielende!  P1 gewinnt!", "Dein Spielfeld, A10, Meer",
-     "&Kopieren"},
+     "P2: Flugzeugträger versenkt!", "Spielende!  P1 gewinnt!", "Dein Spielfeld, A10, Meer",
+     "&Kopieren", ": Keine :"},
     {"fr", {"&Fichier", "&Effacer l’affichage", "Afficher la &grille", "&Nouvelle partie", "&Aide"},
-     "Au tour du joueur 1", "Placez votre « Porte-avions ».", "Placez votre « Vorlane ».",
+     "Au tour du joueur 1", "Placez votre porte-avions.", "Placez votre Vorlane.",
      "Vous ne pouvez pas placer votre Vorlane, car il heurte un autre navire.",
-     "P2 : « Porte-avions » coulé !", "Partie terminée !  P1 gagne !", "Votre grille, A10, mer",
-     "Cop&ier"},
+     "P2 : porte-avions coulé !", "Partie terminée !  P1 gagne !", "Votre grille, A10, mer",
+     "Cop&ier", ": Aucun :"},
     {"es", {"&Archivo", "&Limpiar pantalla", "&Mostrar cuadrícula", "&Nueva partida", "A&yuda"},
-     "Turno del jugador 1", "Coloca tu «Portaaviones».", "Coloca tu «Vorlane».",
-     "No puedes colocar tu Vorlane porque choca con otro barco.", "¡P2: «Portaaviones» hundido!",
-     "¡Fin de la partida!  ¡Gana P1!", "Tu tablero, A10, mar", "&Copiar"},
+     "Turno del jugador 1", "Coloca tu portaaviones.", "Coloca tu Vorlane.",
+     "No puedes colocar tu Vorlane porque choca con otro barco.", "¡Portaaviones de P2 hundido!",
+     "¡Fin de la partida!  ¡Gana P1!", "Tu tablero, A10, mar", "&Copiar", ": Ninguna :"},
     {"ru", {"&Файл", "&Очистить вывод", "Вывести се&тку", "&Новая игра", "&Справка"},
      "Ход игрока 1",
-     "Разместите «Авианосец».", "Разместите «Ворлейн».",
+     "Разместите авианосец.", "Разместите Ворлейн.",
      "Вы не можете разместить свой Ворлейн: он сталкивается с другим кораблём.",
-     "P2: «Авианосец» потоплен!", "Игра окончена!  Победа P1!", "Ваше поле, A10, море", "&Копировать"},
+     "P2: авианосец потоплен!", "Игра окончена!  Победа P1!", "Ваше поле, A10, море", "&Копировать", ": Нет :"},
 };
 
 const Language& Expected() {
@@ -87,6 +89,7 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
 
     EXPECT_EQ(Plain(Text(LabelId::lbl1)), l.turn);
     EXPECT_EQ(Plain(Text(LabelId::lbl2)), l.firstPrompt);
+    EXPECT_EQ(Plain(W().MoveLog()->toPlainText()), QString(l.noMoves) + "\n");
     EXPECT_EQ(Plain(W().Cell(0, 0)->accessibleDescription()), l.cellWords);
 
     // The Carrier in cells 2..6 of the top line; the Vorlane from cell 0
