@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "window/help_boxes.h"
 #include "window/text_fit.h"
 #include "window/window_support.h"
 
@@ -57,8 +58,12 @@ const Language kLanguages[] = {
      "P2: авианосец потоплен!", "Игра окончена!  Победа P1!", "Ваше поле, A10, море", "&Копировать", ": Нет :"},
 };
 
+// The language the test runs in (VORLANE_TEST_LANGUAGE): "de", or a
+// regional variant, "de_CH", which reads as its language in these texts.
+QString TestLanguage() { return qEnvironmentVariable("VORLANE_TEST_LANGUAGE", "en"); }
+
 const Language& Expected() {
-    const QString code = qEnvironmentVariable("VORLANE_TEST_LANGUAGE", "en");
+    const QString code = TestLanguage().section('_', 0, 0);
     for (const Language& l : kLanguages) {
         if (code == l.code) return l;
     }
@@ -122,6 +127,29 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
         const auto id = static_cast<LabelId>(i);
         if (Text(id) != QString::fromStdString(LabelOf(G().Window, id).Caption)) expectFits(id);
     }
+}
+
+// A region that writes its language otherwise reads the game in its own
+// words: How to Play holds a word of the region's and none of the other's.
+TEST_F(WindowLanguage, TheLocalesRegionPicksItsVariant) {
+    const struct {
+        const char* code;
+        const char* says;
+        const char* never;
+    } variants[] = {
+        {"de", "schießt", "schiesst"},
+        {"de_CH", "schiesst", "ß"},
+        {"es", "ordenador", "computadora"},
+        {"es_419", "computadora", "ordenador"},
+    };
+    for (const auto& v : variants) {
+        if (TestLanguage() != v.code) continue;
+        const QString help = qt::HowToPlayText();
+        EXPECT_TRUE(help.contains(v.says)) << v.code << ": " << v.says;
+        EXPECT_FALSE(help.contains(v.never)) << v.code << ": " << v.never;
+        return;
+    }
+    GTEST_SKIP() << "no regional variant of " << TestLanguage().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The translations: every text the core shows is one the window
 // translates (or one meant to stay as it is), every language has every
 // text, and every text fits its control in every language.
+#include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -156,6 +158,78 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
         EXPECT_EQ(qt::InstallTranslations(*QCoreApplication::instance(), QLocale(english)), "") << english;
     }
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
+}
+
+// The translations InstallTranslations put in, taken out again.
+void RemoveInstalledTranslations() {
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        delete t;  // a translator takes itself out as it goes
+    }
+}
+
+// A locale's region picks its variant over its language: Switzerland and
+// Liechtenstein Swiss German, Latin America and the United States Latin
+// American Spanish; the other regions read their language's translation.
+TEST(Translations, TheLocalesRegionPicksTheVariant) {
+    EXPECT_EQ(qt::TranslatedVariants(), QStringList({"de_CH", "es_419"}));
+    const struct {
+        const char* locale;
+        const char* installed;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"},         {"de_CH", "de_CH"},   {"de_LI", "de_CH"},
+        {"es_ES", "es"}, {"es_419", "es_419"},    {"es_MX", "es_419"},  {"es_AR", "es_419"},
+        {"es_US", "es_419"}, {"fr_CH", "fr"},     {"ru_RU", "ru"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qt::InstallTranslations(*QCoreApplication::instance(), QLocale(c.locale)), c.installed)
+            << c.locale;
+        RemoveInstalledTranslations();
+    }
+}
+
+// Each variant, shown as a player of its region sees it, has every text of
+// its language, in the region's words: Swiss German no "ß" and no German
+// quotation marks (a text without either reads as in German), Latin
+// American Spanish no "ordenador" (a text it does not hold reads as in
+// Spain's); and the Latin American file holds only texts the Spanish one has.
+TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
+    const std::vector<Message> latin = ReadTs("es_419");
+    const auto inLatinFile = [&](const Message& m) {
+        return std::any_of(latin.begin(), latin.end(),
+                           [&](const Message& l) { return l.context == m.context && l.source == m.source; });
+    };
+    const std::vector<Message> spanish = ReadTs("es");
+    for (const Message& l : latin) {
+        EXPECT_TRUE(std::any_of(spanish.begin(), spanish.end(),
+                                [&](const Message& m) { return l.context == m.context && l.source == m.source; }))
+            << "vorlane_es_419.ts holds a text vorlane_es.ts does not: " << l.source.toStdString();
+    }
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const struct {
+        const char* locale;
+        const char* language;
+        std::function<bool(const Message&)> readsAsItsLanguage;
+        QRegularExpression never;
+    } variants[] = {
+        {"de_CH", "de", [&](const Message& m) { return !m.translation.contains(germanOnly); }, germanOnly},
+        {"es_MX", "es", [&](const Message& m) { return !inLatinFile(m); }, QRegularExpression("ordenador")},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.locale);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(v.locale));
+        for (const Message& m : ReadTs(v.language)) {
+            const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+            const std::string what = m.source.toStdString() + " -> " + shown.toStdString();
+            EXPECT_FALSE(shown.trimmed().isEmpty()) << what;
+            EXPECT_EQ(Placeholders(shown), Placeholders(m.source)) << what;
+            EXPECT_EQ(shown.count('&'), m.source.count('&')) << what;
+            EXPECT_FALSE(shown.contains(v.never)) << what;
+            if (v.readsAsItsLanguage(m)) {
+                EXPECT_EQ(shown, m.translation) << what;
+            }
+        }
+        RemoveInstalledTranslations();
+    }
 }
 
 // One text of the game in one control: the room it has and the font the
