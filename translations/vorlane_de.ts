@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>den Rahmen von Feld zu Feld bewegen</translation>
+        <translation>den Rahmen auf dem Spielfeld von Feld zu Feld bewegen</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>

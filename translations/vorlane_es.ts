@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>mover el marco de una casilla a otra</translation>
+        <translation>mover el marco por las casillas del tablero</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>déplacer le cadre d’une case à l’autre</translation>
+        <translation>déplacer le cadre d’une case à l’autre de la grille</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>

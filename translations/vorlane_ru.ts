@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>перемещать рамку с клетки на клетку</translation>
+        <translation>перемещать рамку по клеткам поля</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>

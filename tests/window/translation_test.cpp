@@ -232,6 +232,101 @@ TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
     }
 }
 
+// A row of a language's glossary (translations/glossary/<language>.md):
+// the English terms, the forms the translation uses, the English texts the
+// row does not apply to.
+struct GlossaryRow {
+    QStringList english, forms, notWhere;
+};
+
+// The rows of `language`'s glossary, with the forms of the column whose
+// heading names `column` ("(de)", "(es_419)"); a row whose cell in that
+// column is empty takes the forms of `fallback`'s column.
+std::vector<GlossaryRow> ReadGlossary(const QString& language, const QString& column, const QString& fallback) {
+    std::vector<GlossaryRow> rows;
+    QStringList heading;
+    for (const QString& line : SourceText(qPrintable("translations/glossary/" + language + ".md")).split('\n')) {
+        if (!line.startsWith('|')) continue;
+        QStringList cells = line.split('|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& c : cells) c = c.trimmed();
+        if (heading.isEmpty()) {
+            heading = cells;
+            continue;
+        }
+        if (cells.first().startsWith("---")) continue;
+        const auto cell = [&](const QString& name) {
+            for (qsizetype i = 0; i < heading.size(); ++i) {
+                if (heading[i].contains(name)) return cells.value(i);
+            }
+            ADD_FAILURE() << language.toStdString() << ": no column " << name.toStdString();
+            return QString();
+        };
+        GlossaryRow row;
+        row.english = cell("English").split(" / ");
+        const QString forms = cell(column).isEmpty() ? cell(fallback) : cell(column);
+        row.forms = forms.split(", ");
+        for (const auto& m : QRegularExpression("\"([^\"]+)\"").globalMatch(cell("Not where"))) row.notWhere << m.captured(1);
+        rows.push_back(row);
+    }
+    EXPECT_GT(rows.size(), 20u) << language.toStdString();
+    return rows;
+}
+
+QRegularExpression EnglishWord(const QString& term) {
+    return QRegularExpression("\\b" + QRegularExpression::escape(term) + "(s|'s|es)?\\b",
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// The glossaries are followed: every text whose English holds a term holds
+// the term's translation as the game shows it, in each language and
+// regional variant.
+TEST(Glossary, EveryTextWithATermUsesTheGlossarysTranslationOfIt) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* column;
+    } languages[] = {
+        {"de_DE", "de", "(de)"}, {"de_CH", "de", "(de)"},       {"fr_FR", "fr", "(fr)"},
+        {"es_ES", "es", "(es)"}, {"es_MX", "es", "(es_419)"},   {"ru_RU", "ru", "(ru)"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.locale);
+        const QString fallback = QString("(%1)").arg(l.language);
+        const std::vector<GlossaryRow> rows = ReadGlossary(l.language, l.column, fallback);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(l.locale));
+        for (const Message& m : ReadTs(l.language)) {
+            const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+            for (const GlossaryRow& row : rows) {
+                if (std::any_of(row.notWhere.begin(), row.notWhere.end(),
+                                [&](const QString& text) { return m.source.contains(text); })) {
+                    continue;
+                }
+                // A longer term that holds this one counts as itself alone.
+                QString english = m.source;
+                for (const GlossaryRow& other : rows) {
+                    for (const QString& longer : other.english) {
+                        for (const QString& term : row.english) {
+                            if (longer != term && longer.contains(EnglishWord(term))) english.remove(EnglishWord(longer));
+                        }
+                    }
+                }
+                const bool holdsTerm = std::any_of(row.english.begin(), row.english.end(),
+                                                   [&](const QString& term) { return english.contains(EnglishWord(term)); });
+                if (!holdsTerm) continue;
+                const bool usesForm = std::any_of(row.forms.begin(), row.forms.end(), [&](const QString& form) {
+                    return shown.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(form),
+                                                             QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption));
+                });
+                EXPECT_TRUE(usesForm) << row.english.join(" / ").toStdString() << " -> "
+                                      << row.forms.join(", ").toStdString() << " in: " << shown.toStdString();
+            }
+        }
+        RemoveInstalledTranslations();
+    }
+}
+
 // One text of the game in one control: the room it has and the font the
 // window's design gives it.
 struct Placed {
