@@ -428,5 +428,36 @@ TEST(Translations, TheMenuEntryAndTheAppStreamDataSpeakEveryLanguageOfTheWindow)
     }
 }
 
+// The menu entry and the software centre serve a language's regions
+// alike: a German text that Swiss writing changes ("ß", „“) has its de_CH
+// text, written the Swiss way, and the Spanish texts use no word of one
+// region's ("ordenador", "computadora"; the keywords, which only find the
+// entry, may hold both).
+TEST(Translations, TheMenuEntryAndTheAppStreamDataSuitEveryRegion) {
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const QRegularExpression regional("ordenador|computadora");
+    for (const QString& line : SourceText("data/vorlane.desktop.in").split('\n')) {
+        if (line.startsWith("Keywords")) continue;
+        EXPECT_FALSE(line.contains("[de]=") && line.contains(germanOnly)) << line.toStdString();
+        EXPECT_FALSE(line.contains("[es]=") && line.contains(regional)) << line.toStdString();
+    }
+    int germanTexts = 0, swissTexts = 0;
+    QXmlStreamReader xml(SourceText("data/vorlane.metainfo.xml.in"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString language = xml.attributes().value("xml:lang").toString();
+        if (language.isEmpty()) continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (language == "de" && text.contains(germanOnly)) ++germanTexts;
+        if (language == "de_CH") {
+            ++swissTexts;
+            EXPECT_FALSE(text.contains(germanOnly)) << text.toStdString();
+        }
+        EXPECT_FALSE(language == "es" && text.contains(regional)) << text.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(swissTexts, germanTexts);
+}
+
 }  // namespace
 }  // namespace vorlane::testing
