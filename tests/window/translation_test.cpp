@@ -160,6 +160,11 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
 }
 
+// A message as the translations installed now show it.
+QString ShownNow(const Message& m) {
+    return QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+}
+
 // The translations InstallTranslations put in, taken out again.
 void RemoveInstalledTranslations() {
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
@@ -218,7 +223,7 @@ TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
         SCOPED_TRACE(v.locale);
         qt::InstallTranslations(*QCoreApplication::instance(), QLocale(v.locale));
         for (const Message& m : ReadTs(v.language)) {
-            const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+            const QString shown = ShownNow(m);
             const std::string what = m.source.toStdString() + " -> " + shown.toStdString();
             EXPECT_FALSE(shown.trimmed().isEmpty()) << what;
             EXPECT_EQ(Placeholders(shown), Placeholders(m.source)) << what;
@@ -266,7 +271,9 @@ std::vector<GlossaryRow> ReadGlossary(const QString& language, const QString& co
         row.english = cell("English").split(" / ");
         const QString forms = cell(column).isEmpty() ? cell(fallback) : cell(column);
         row.forms = forms.split(", ");
-        for (const auto& m : QRegularExpression("\"([^\"]+)\"").globalMatch(cell("Not where"))) row.notWhere << m.captured(1);
+        for (const auto& m : QRegularExpression("\"([^\"]+)\"").globalMatch(cell("Not where"))) {
+            row.notWhere << m.captured(1);
+        }
         rows.push_back(row);
     }
     EXPECT_GT(rows.size(), 20u) << language.toStdString();
@@ -296,7 +303,7 @@ TEST(Glossary, EveryTextWithATermUsesTheGlossarysTranslationOfIt) {
         const std::vector<GlossaryRow> rows = ReadGlossary(l.language, l.column, fallback);
         qt::InstallTranslations(*QCoreApplication::instance(), QLocale(l.locale));
         for (const Message& m : ReadTs(l.language)) {
-            const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+            const QString shown = ShownNow(m);
             for (const GlossaryRow& row : rows) {
                 if (std::any_of(row.notWhere.begin(), row.notWhere.end(),
                                 [&](const QString& text) { return m.source.contains(text); })) {
@@ -307,12 +314,15 @@ TEST(Glossary, EveryTextWithATermUsesTheGlossarysTranslationOfIt) {
                 for (const GlossaryRow& other : rows) {
                     for (const QString& longer : other.english) {
                         for (const QString& term : row.english) {
-                            if (longer != term && longer.contains(EnglishWord(term))) english.remove(EnglishWord(longer));
+                            if (longer != term && longer.contains(EnglishWord(term))) {
+                                english.remove(EnglishWord(longer));
+                            }
                         }
                     }
                 }
-                const bool holdsTerm = std::any_of(row.english.begin(), row.english.end(),
-                                                   [&](const QString& term) { return english.contains(EnglishWord(term)); });
+                const bool holdsTerm = std::any_of(row.english.begin(), row.english.end(), [&](const QString& term) {
+                    return english.contains(EnglishWord(term));
+                });
                 if (!holdsTerm) continue;
                 const bool usesForm = std::any_of(row.forms.begin(), row.forms.end(), [&](const QString& form) {
                     return shown.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(form),
