@@ -3,6 +3,8 @@
 // the program is, with the locale in its environment and the language it
 // should speak in VORLANE_TEST_LANGUAGE; they also run with the other
 // window tests under C.UTF-8, in English.
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,27 +131,25 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
     }
 }
 
-// A region that writes its language otherwise reads the game in its own
-// words: How to Play holds a word of the region's and none of the other's.
-TEST_F(WindowLanguage, TheLocalesRegionPicksItsVariant) {
+// How to Play reads in the locale's language, and where a region writes
+// it otherwise in the region's own words: a word of its own and none of
+// the other region's.
+TEST_F(WindowLanguage, HowToPlayReadsInTheLocalesLanguageAndRegion) {
     const struct {
         const char* code;
         const char* says;
-        const char* never;
+        const char* never;  // nullptr: no other region's words to miss
     } variants[] = {
-        {"de", "schießt", "schiesst"},
-        {"de_CH", "schiesst", "ß"},
-        {"es", "ordenador", "computadora"},
-        {"es_419", "computadora", "ordenador"},
+        {"en", "computer", nullptr},        {"fr", "ordinateur", nullptr},  {"ru", "компьютер", nullptr},
+        {"de", "schießt", "schiesst"},      {"de_CH", "schiesst", "ß"},
+        {"es", "ordenador", "computadora"}, {"es_419", "computadora", "ordenador"},
     };
-    for (const auto& v : variants) {
-        if (TestLanguage() != v.code) continue;
-        const QString help = qt::HowToPlayText();
-        EXPECT_TRUE(help.contains(v.says)) << v.code << ": " << v.says;
-        EXPECT_FALSE(help.contains(v.never)) << v.code << ": " << v.never;
-        return;
-    }
-    GTEST_SKIP() << "no regional variant of " << TestLanguage().toStdString();
+    const auto v = std::find_if(std::begin(variants), std::end(variants),
+                                [](const auto& row) { return TestLanguage() == row.code; });
+    ASSERT_NE(v, std::end(variants)) << TestLanguage().toStdString();
+    const QString help = qt::HowToPlayText();
+    EXPECT_TRUE(help.contains(v->says)) << v->says;
+    EXPECT_FALSE(v->never != nullptr && help.contains(v->never)) << v->never;
 }
 
 }  // namespace
