@@ -64,10 +64,6 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The scroll area asks the text for its height at the area's width; a
-    // wrapped label's own minimum (its height at its narrowest) would bring
-    // a scroll bar where none is needed.
-    text_->setMinimumSize(1, 1);
     text_->setTextInteractionFlags(
         Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
     scroll_ = new QScrollArea(this);
@@ -76,9 +72,8 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(text_);
-    // The text's own background, as a message box shows it.
+    // The text on the box's own background, as a message box shows it.
     scroll_->viewport()->setAutoFillBackground(false);
-    text_->setAutoFillBackground(false);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);

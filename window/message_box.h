@@ -44,8 +44,8 @@ private:
     bool watched_ = false;
 };
 
-// Shows a modal box, named `name` for tests and assistive technology.
+// Shows a modal box whose object name is `name` ("howToPlay").
 void ShowMessageBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const QString& title,
-                 const QString& text);
+                    const QString& text);
 
 }  // namespace vorlane::qt
