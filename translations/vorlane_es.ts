@@ -24,32 +24,32 @@
     <message>
         <source>Place Your &apos;Aircraft Carrier&apos;.</source>
         <extracomment>The prompt at the start of a game.</extracomment>
-        <translation>Coloca tu «Portaaviones».</translation>
+        <translation>Coloca tu portaaviones.</translation>
     </message>
     <message>
         <source>Place Your &apos;Carrier&apos;.</source>
-        <translation>Coloca tu «Portaaviones».</translation>
+        <translation>Coloca tu portaaviones.</translation>
     </message>
     <message>
         <source>Place Your &apos;Vorlane&apos;.</source>
-        <translation>Coloca tu «Vorlane».</translation>
+        <translation>Coloca tu Vorlane.</translation>
     </message>
     <message>
         <source>Place Your &apos;Submarine&apos;.</source>
-        <translation>Coloca tu «Submarino».</translation>
+        <translation>Coloca tu submarino.</translation>
     </message>
     <message>
         <source>Place Your &apos;Destroyer&apos;.</source>
-        <translation>Coloca tu «Destructor».</translation>
+        <translation>Coloca tu destructor.</translation>
     </message>
     <message>
         <source>Place Your &apos;Patrol Boat&apos;.</source>
-        <translation>Coloca tu «Patrullero».</translation>
+        <translation>Coloca tu patrullero.</translation>
     </message>
     <message>
         <source>Pick The &apos;Direction&apos;.</source>
         <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
-        <translation>Elige la «dirección».</translation>
+        <translation>Elige la dirección.</translation>
     </message>
     <message>
         <source>Error.</source>
@@ -67,47 +67,47 @@
     </message>
     <message>
         <source>Battle!</source>
-        <translation>¡Batalla!</translation>
+        <translation>¡A la batalla!</translation>
     </message>
     <message>
         <source>P1 &apos;Carrier&apos; is down!</source>
-        <translation>¡P1: «Portaaviones» hundido!</translation>
+        <translation>¡Portaaviones de P1 hundido!</translation>
     </message>
     <message>
         <source>P2 &apos;Carrier&apos; is down!</source>
-        <translation>¡P2: «Portaaviones» hundido!</translation>
+        <translation>¡Portaaviones de P2 hundido!</translation>
     </message>
     <message>
         <source>P1 &apos;Vorlane&apos; is down!</source>
-        <translation>¡P1: «Vorlane» hundido!</translation>
+        <translation>¡Vorlane de P1 hundido!</translation>
     </message>
     <message>
         <source>P2 &apos;Vorlane&apos; is down!</source>
-        <translation>¡P2: «Vorlane» hundido!</translation>
+        <translation>¡Vorlane de P2 hundido!</translation>
     </message>
     <message>
         <source>P1 &apos;Submarine&apos; is down!</source>
-        <translation>¡P1: «Submarino» hundido!</translation>
+        <translation>¡Submarino de P1 hundido!</translation>
     </message>
     <message>
         <source>P2 &apos;Submarine&apos; is down!</source>
-        <translation>¡P2: «Submarino» hundido!</translation>
+        <translation>¡Submarino de P2 hundido!</translation>
     </message>
     <message>
         <source>P1 &apos;Destroyer&apos; is down!</source>
-        <translation>¡P1: «Destructor» hundido!</translation>
+        <translation>¡Destructor de P1 hundido!</translation>
     </message>
     <message>
         <source>P2 &apos;Destroyer&apos; is down!</source>
-        <translation>¡P2: «Destructor» hundido!</translation>
+        <translation>¡Destructor de P2 hundido!</translation>
     </message>
     <message>
         <source>P1 &apos;Patrol Boat&apos; is down!</source>
-        <translation>¡P1: «Patrullero» hundido!</translation>
+        <translation>¡Patrullero de P1 hundido!</translation>
     </message>
     <message>
         <source>P2 &apos;Patrol Boat&apos; is down!</source>
-        <translation>¡P2: «Patrullero» hundido!</translation>
+        <translation>¡Patrullero de P2 hundido!</translation>
     </message>
     <message>
         <source>Carrier</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Computer&apos;s board</source>
-        <translation>Tablero de la computadora</translation>
+        <translation>Tablero del ordenador</translation>
     </message>
     <message>
         <source>water</source>
@@ -180,7 +180,7 @@
     <message>
         <source>anchor</source>
         <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
-        <translation>ancla</translation>
+        <translation>casilla inicial</translation>
     </message>
     <message>
         <source>hit</source>
@@ -242,31 +242,36 @@
     <message>
         <source>Moves Made: %1</source>
         <extracomment>The shots fired at a board so far.</extracomment>
-        <translation>Jugadas hechas: %1</translation>
+        <translation>Jugadas realizadas: %1</translation>
     </message>
     <message>
         <source>P2 (%1)</source>
         <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
         <translation>P2 (%1)</translation>
     </message>
+    <message>
+        <source>: None :</source>
+        <extracomment>The move log&apos;s first line, before any shot: no moves yet. The colons and blanks around the word stay, as in the lines of the moves.</extracomment>
+        <translation>: Ninguna :</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Place your fleet on your board, the upper-left one: Carrier (5 cells), Vorlane (4), Submarine (3), Destroyer (3) and Patrol Boat (2), in this order. Each ship takes two clicks: the cell where it begins, then a cell beside it that gives its direction. A ship that would leave the board or cross another ship is refused; place it again.</source>
-        <translation>Coloca tu flota en tu tablero, el de arriba a la izquierda: portaaviones (5 casillas), Vorlane (4), submarino (3), destructor (3) y patrullero (2), en este orden. Cada barco necesita dos clics: la casilla donde empieza y después una casilla contigua que indica su dirección. Un barco que se saldría del tablero o cruzaría otro barco se rechaza; vuelve a colocarlo.</translation>
+        <translation>Coloca tu flota en tu tablero, el de arriba a la izquierda: portaaviones (5 casillas), Vorlane (4), submarino (3), destructor (3) y patrullero (2), en este orden. Cada barco se coloca con dos clics: primero la casilla donde empieza y luego una casilla contigua que marca su dirección. Un barco que se saldría del tablero o se cruzaría con otro no se acepta; vuelve a colocarlo.</translation>
     </message>
     <message>
         <source>Then the computer places its fleet and the battle begins. Fire by clicking a cell of the computer&apos;s board, the lower-right one: one shot a turn, hit or miss, and the computer fires back at your board. Sink all five ships before the computer sinks yours.</source>
-        <translation>Después la computadora coloca su flota y empieza la batalla. Dispara haciendo clic en una casilla del tablero de la computadora, el de abajo a la derecha: un disparo por turno, tocado o agua, y la computadora responde disparando a tu tablero. Hunde los cinco barcos antes de que la computadora hunda los tuyos.</translation>
+        <translation>Después el ordenador coloca su flota y empieza la batalla. Dispara haciendo clic en una casilla del tablero del ordenador, el de abajo a la derecha: un disparo por turno, tocado o agua, y el ordenador responde disparando a tu tablero. Hunde sus cinco barcos antes de que el ordenador hunda los tuyos.</translation>
     </message>
     <message>
         <source>The computer&apos;s level can be changed at any time. Very Easy fires at random; Easy also fires around its hits; Normal and Hard follow lines of hits, and Hard searches on a checkerboard in between; Very Hard counts the ways the ships still afloat can lie; Experimental hunts with weighted ship shapes, smallest ships first.</source>
-        <translation>El nivel de la computadora se puede cambiar en cualquier momento. Muy fácil dispara al azar; Fácil también dispara alrededor de sus tocados; Normal y Difícil siguen las líneas de tocados, y Difícil busca entretanto sobre un tablero de ajedrez; Muy difícil cuenta las maneras en que pueden estar los barcos que siguen a flote; Experimental caza con formas de barco ponderadas, primero los más pequeños.</translation>
+        <translation>El nivel del ordenador se puede cambiar en cualquier momento. «Muy fácil» dispara al azar; «Fácil» dispara también alrededor de sus impactos; «Normal» y «Difícil» siguen la línea de sus impactos y, mientras no tienen ninguna, «Difícil» dispara a casillas alternas; «Muy difícil» cuenta de cuántas maneras pueden estar aún los barcos que siguen a flote; «Experimental» pondera las posiciones posibles de los barcos y caza primero los más pequeños.</translation>
     </message>
     <message>
         <source>The light-green ring on your board marks the cell the computer fired at last.</source>
-        <translation>El anillo verde claro de tu tablero marca la casilla a la que disparó la computadora por última vez.</translation>
+        <translation>El anillo verde claro de tu tablero marca la última casilla a la que ha disparado el ordenador.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -274,15 +279,11 @@
     </message>
     <message>
         <source>A naval grid game: your fleet against the computer&apos;s.</source>
-        <translation>Un juego naval sobre cuadrícula: tu flota contra la de la computadora.</translation>
+        <translation>Un juego naval sobre cuadrícula: tu flota contra la del ordenador.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).</source>
         <translation>Licencia: GNU General Public License, versión 3 o cualquier versión posterior (GPL-3.0-or-later).</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are generated by the project&apos;s own script, assets/make_assets.py.</source>
-        <translation>Las imágenes y los sonidos los genera el propio script del proyecto, assets/make_assets.py.</translation>
     </message>
     <message>
         <source>How to Play</source>
@@ -291,6 +292,10 @@
     <message>
         <source>About Vorlane</source>
         <translation>Acerca de Vorlane</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are its own, drawn and synthesized by a program that comes with its source code.</source>
+        <translation>Las imágenes y los sonidos son propios del juego: los dibuja y sintetiza un programa que acompaña a su código fuente.</translation>
     </message>
 </context>
 <context>
@@ -301,23 +306,23 @@
     </message>
     <message>
         <source>go to your board, the computer&apos;s board, the level buttons and the move log</source>
-        <translation>ir a tu tablero, al de la computadora, a los botones de nivel y a la lista de jugadas</translation>
+        <translation>ir a tu tablero, al del ordenador, a los botones de nivel y a la lista de jugadas</translation>
     </message>
     <message>
         <source>arrow keys</source>
-        <translation>teclas de flecha</translation>
+        <translation>flechas</translation>
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>mover la casilla enmarcada del tablero</translation>
+        <translation>mover el marco por las casillas del tablero</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>
-        <translation>ir a la primera o la última casilla de la fila; con Control, del tablero</translation>
+        <translation>ir a la primera o la última casilla de la fila; con Ctrl, del tablero</translation>
     </message>
     <message>
         <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
-        <translation>lo mismo que un clic en la casilla enmarcada: un ancla o una dirección al colocar, un disparo al tablero de la computadora</translation>
+        <translation>lo mismo que un clic en la casilla enmarcada: al colocar, la casilla inicial de un barco o su dirección; en la batalla, un disparo al tablero del ordenador</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -419,7 +424,7 @@
     </message>
     <message>
         <source>Instant Options</source>
-        <translation>Opciones inmediatas</translation>
+        <translation>Opciones rápidas</translation>
     </message>
     <message>
         <source>Vorlane AI</source>

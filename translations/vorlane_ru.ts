@@ -24,32 +24,32 @@
     <message>
         <source>Place Your &apos;Aircraft Carrier&apos;.</source>
         <extracomment>The prompt at the start of a game.</extracomment>
-        <translation>Разместите «Авианосец».</translation>
+        <translation>Разместите авианосец.</translation>
     </message>
     <message>
         <source>Place Your &apos;Carrier&apos;.</source>
-        <translation>Разместите «Авианосец».</translation>
+        <translation>Разместите авианосец.</translation>
     </message>
     <message>
         <source>Place Your &apos;Vorlane&apos;.</source>
-        <translation>Разместите «Ворлейн».</translation>
+        <translation>Разместите Ворлейн.</translation>
     </message>
     <message>
         <source>Place Your &apos;Submarine&apos;.</source>
-        <translation>Разместите «Подводную лодку».</translation>
+        <translation>Разместите подводную лодку.</translation>
     </message>
     <message>
         <source>Place Your &apos;Destroyer&apos;.</source>
-        <translation>Разместите «Эсминец».</translation>
+        <translation>Разместите эсминец.</translation>
     </message>
     <message>
         <source>Place Your &apos;Patrol Boat&apos;.</source>
-        <translation>Разместите «Патрульный катер».</translation>
+        <translation>Разместите патрульный катер.</translation>
     </message>
     <message>
         <source>Pick The &apos;Direction&apos;.</source>
         <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
-        <translation>Выберите «направление».</translation>
+        <translation>Выберите направление.</translation>
     </message>
     <message>
         <source>Error.</source>
@@ -67,47 +67,47 @@
     </message>
     <message>
         <source>Battle!</source>
-        <translation>Бой!</translation>
+        <translation>В бой!</translation>
     </message>
     <message>
         <source>P1 &apos;Carrier&apos; is down!</source>
-        <translation>P1: «Авианосец» потоплен!</translation>
+        <translation>P1: авианосец потоплен!</translation>
     </message>
     <message>
         <source>P2 &apos;Carrier&apos; is down!</source>
-        <translation>P2: «Авианосец» потоплен!</translation>
+        <translation>P2: авианосец потоплен!</translation>
     </message>
     <message>
         <source>P1 &apos;Vorlane&apos; is down!</source>
-        <translation>P1: «Ворлейн» потоплен!</translation>
+        <translation>P1: Ворлейн потоплен!</translation>
     </message>
     <message>
         <source>P2 &apos;Vorlane&apos; is down!</source>
-        <translation>P2: «Ворлейн» потоплен!</translation>
+        <translation>P2: Ворлейн потоплен!</translation>
     </message>
     <message>
         <source>P1 &apos;Submarine&apos; is down!</source>
-        <translation>P1: «Подводная лодка» потоплена!</translation>
+        <translation>P1: подводная лодка потоплена!</translation>
     </message>
     <message>
         <source>P2 &apos;Submarine&apos; is down!</source>
-        <translation>P2: «Подводная лодка» потоплена!</translation>
+        <translation>P2: подводная лодка потоплена!</translation>
     </message>
     <message>
         <source>P1 &apos;Destroyer&apos; is down!</source>
-        <translation>P1: «Эсминец» потоплен!</translation>
+        <translation>P1: эсминец потоплен!</translation>
     </message>
     <message>
         <source>P2 &apos;Destroyer&apos; is down!</source>
-        <translation>P2: «Эсминец» потоплен!</translation>
+        <translation>P2: эсминец потоплен!</translation>
     </message>
     <message>
         <source>P1 &apos;Patrol Boat&apos; is down!</source>
-        <translation>P1: «Патрульный катер» потоплен!</translation>
+        <translation>P1: патрульный катер потоплен!</translation>
     </message>
     <message>
         <source>P2 &apos;Patrol Boat&apos; is down!</source>
-        <translation>P2: «Патрульный катер» потоплен!</translation>
+        <translation>P2: патрульный катер потоплен!</translation>
     </message>
     <message>
         <source>Carrier</source>
@@ -133,23 +133,23 @@
     </message>
     <message>
         <source>Very Easy</source>
-        <translation>Очень легко</translation>
+        <translation>Очень лёгкий</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>Легко</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Нормально</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation>Трудно</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation>Очень трудно</translation>
+        <translation>Сложнейший</translation>
     </message>
     <message>
         <source>Experimental</source>
@@ -180,7 +180,7 @@
     <message>
         <source>anchor</source>
         <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
-        <translation>якорь</translation>
+        <translation>начальная клетка</translation>
     </message>
     <message>
         <source>hit</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Carrier, hit</source>
-        <translation>Авианосец, ранен</translation>
+        <translation>Авианосец, подбит</translation>
     </message>
     <message>
         <source>Carrier, sunk</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Vorlane, hit</source>
-        <translation>Ворлейн, ранен</translation>
+        <translation>Ворлейн, подбит</translation>
     </message>
     <message>
         <source>Vorlane, sunk</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Submarine, hit</source>
-        <translation>Подводная лодка, ранена</translation>
+        <translation>Подводная лодка, подбита</translation>
     </message>
     <message>
         <source>Submarine, sunk</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Destroyer, hit</source>
-        <translation>Эсминец, ранен</translation>
+        <translation>Эсминец, подбит</translation>
     </message>
     <message>
         <source>Destroyer, sunk</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Patrol Boat, hit</source>
-        <translation>Патрульный катер, ранен</translation>
+        <translation>Патрульный катер, подбит</translation>
     </message>
     <message>
         <source>Patrol Boat, sunk</source>
@@ -249,24 +249,29 @@
         <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
         <translation>P2 (%1)</translation>
     </message>
+    <message>
+        <source>: None :</source>
+        <extracomment>The move log&apos;s first line, before any shot: no moves yet. The colons and blanks around the word stay, as in the lines of the moves.</extracomment>
+        <translation>: Нет :</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Place your fleet on your board, the upper-left one: Carrier (5 cells), Vorlane (4), Submarine (3), Destroyer (3) and Patrol Boat (2), in this order. Each ship takes two clicks: the cell where it begins, then a cell beside it that gives its direction. A ship that would leave the board or cross another ship is refused; place it again.</source>
-        <translation>Расставьте свой флот на своём поле, верхнем левом: авианосец (5 клеток), Ворлейн (4), подводная лодка (3), эсминец (3) и патрульный катер (2), именно в таком порядке. Каждый корабль ставится двумя щелчками: клетка, с которой он начинается, затем соседняя клетка, задающая его направление. Корабль, который вышел бы за край поля или пересёк другой корабль, не принимается; поставьте его заново.</translation>
+        <translation>Расставьте флот на своём поле слева вверху: авианосец (5 клеток), Ворлейн (4), подводную лодку (3), эсминец (3) и патрульный катер (2) — именно в этом порядке. Каждый корабль ставится двумя щелчками: сначала клетка, с которой он начинается, затем соседняя клетка, задающая его направление. Корабль, который вышел бы за край поля или пересёк другой корабль, не ставится — поставьте его заново.</translation>
     </message>
     <message>
         <source>Then the computer places its fleet and the battle begins. Fire by clicking a cell of the computer&apos;s board, the lower-right one: one shot a turn, hit or miss, and the computer fires back at your board. Sink all five ships before the computer sinks yours.</source>
-        <translation>Затем компьютер расставляет свой флот, и начинается бой. Стреляйте щелчком по клетке поля компьютера, нижнего правого: один выстрел за ход, попал или мимо, и компьютер отвечает выстрелом по вашему полю. Потопите все пять кораблей раньше, чем компьютер потопит ваши.</translation>
+        <translation>Затем компьютер расставляет свой флот, и начинается бой. Стреляйте щелчком по клетке поля компьютера справа внизу: один выстрел за ход, попал или мимо, и компьютер отвечает выстрелом по вашему полю. Потопите все пять его кораблей раньше, чем компьютер потопит ваши.</translation>
     </message>
     <message>
         <source>The computer&apos;s level can be changed at any time. Very Easy fires at random; Easy also fires around its hits; Normal and Hard follow lines of hits, and Hard searches on a checkerboard in between; Very Hard counts the ways the ships still afloat can lie; Experimental hunts with weighted ship shapes, smallest ships first.</source>
-        <translation>Уровень компьютера можно сменить в любой момент. «Очень легко» стреляет наугад; «Легко» стреляет ещё и вокруг своих попаданий; «Нормально» и «Трудно» идут вдоль линий попаданий, а «Трудно» в промежутках ищет по шахматной доске; «Очень трудно» считает, как ещё могут стоять уцелевшие корабли; «Эксперимент» охотится по взвешенным формам кораблей, начиная с самых маленьких.</translation>
+        <translation>Уровень компьютера можно сменить в любой момент. «Очень лёгкий» стреляет наугад; «Лёгкий» бьёт ещё и вокруг своих попаданий; «Обычный» и «Сложный» добивают корабли вдоль линии попаданий, а в остальное время «Сложный» ищет корабли в шахматном порядке; «Сложнейший» считает, сколькими способами ещё могут стоять уцелевшие корабли; «Эксперимент» взвешивает возможные положения кораблей и охотится сначала за самыми маленькими.</translation>
     </message>
     <message>
         <source>The light-green ring on your board marks the cell the computer fired at last.</source>
-        <translation>Светло-зелёное кольцо на вашем поле отмечает клетку, по которой компьютер стрелял последней.</translation>
+        <translation>Светло-зелёное кольцо на вашем поле отмечает клетку, по которой компьютер стрелял в последний раз.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -281,16 +286,16 @@
         <translation>Лицензия: GNU General Public License версии 3 или любой более поздней версии (GPL-3.0-or-later).</translation>
     </message>
     <message>
-        <source>The pictures and sounds are generated by the project&apos;s own script, assets/make_assets.py.</source>
-        <translation>Изображения и звуки созданы собственным сценарием проекта, assets/make_assets.py.</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
     <message>
         <source>About Vorlane</source>
         <translation>О программе Vorlane</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures and sounds are its own, drawn and synthesized by a program that comes with its source code.</source>
+        <translation>Изображения и звуки созданы для этой игры: их рисует и синтезирует программа из её исходного кода.</translation>
     </message>
 </context>
 <context>
@@ -309,7 +314,7 @@
     </message>
     <message>
         <source>move the framed cell of the board</source>
-        <translation>перемещать выделенную рамкой клетку поля</translation>
+        <translation>перемещать рамку по клеткам поля</translation>
     </message>
     <message>
         <source>go to the first or last cell of the row; with Ctrl, of the board</source>
@@ -317,7 +322,7 @@
     </message>
     <message>
         <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
-        <translation>то же, что щелчок по выделенной клетке: якорь или направление при расстановке, выстрел по полю компьютера</translation>
+        <translation>то же, что щелчок по клетке в рамке: при расстановке — начальная клетка корабля или его направление, в бою — выстрел по полю компьютера</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -423,7 +428,7 @@
     </message>
     <message>
         <source>Vorlane AI</source>
-        <translation>ИИ Vorlane</translation>
+        <translation>Уровень ИИ</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -30,6 +29,7 @@
 #include "window/game_texts.h"
 #include "window/help_boxes.h"
 #include "window/key_table.h"
+#include "window/message_box.h"
 #include "window/reticle_window.h"
 #include "window/screen_fit.h"
 #include "window/text_fit.h"
@@ -590,10 +590,8 @@ void MainWindow::ShowMessageBoxes() {
     std::vector<MessageBoxRequest> boxes;
     boxes.swap(g_.requests.messageBoxes);
     for (const MessageBoxRequest& request : boxes) {
-        QMessageBox box(request.critical ? QMessageBox::Critical : QMessageBox::Information,
-                        Shown(TextId::GameName), Shown(request.text), QMessageBox::Ok, this);
-        box.setObjectName("messageBox");
-        box.exec();
+        ShowMessageBox(this, "messageBox", request.critical ? QMessageBox::Critical : QMessageBox::Information,
+                       Shown(TextId::GameName), Shown(request.text));
     }
 }
 

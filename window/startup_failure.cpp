@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include <QGuiApplication>
-#include <QMessageBox>
+
+#include "window/message_box.h"
 
 namespace vorlane::qt {
 
 void ReportStartupFailure(const QString& line, bool showBox) {
     std::fprintf(stderr, "vorlane: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (showBox) QMessageBox::critical(nullptr, "Vorlane", line);
+    if (showBox) ShowMessageBox(nullptr, "startupFailure", QMessageBox::Critical, "Vorlane", line);
 }
 
 bool CanShowMessageBoxes() {

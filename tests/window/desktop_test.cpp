@@ -3,21 +3,33 @@
 // taskbars, pagers and the player meet it. The ring is no entry of the
 // desktop's lists and goes away with the window; the window offers large
 // icons; on a small screen the whole window, frame included, lies on the
-// screen and a real click reaches the computer's last cell; a start on a
-// Wayland session without the Wayland plugin says nothing.
+// screen with its cells a whole number of device pixels apart and a real
+// click reaches the computer's last cell; a screen too small for it gets
+// it at its smallest readable size; every box the game opens lies on the
+// screen's available area with its button in reach; a start on a Wayland
+// session without the Wayland plugin says nothing.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
+#include "window/game_texts.h"
+#include "window/help_boxes.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {
@@ -124,15 +136,19 @@ TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
     })) << "frame " << W().frameGeometry().x() << "," << W().frameGeometry().y() << " "
         << W().frameGeometry().width() << " x " << W().frameGeometry().height() << " on "
         << area.width() << " x " << area.height();
-    std::printf("screen %d x %d at scale %.2f: the window %d x %d, its frame %d x %d at %d,%d\n",
+    std::printf("screen %d x %d at scale %.2f: the window %d x %d (cells %d apart), its frame %d x %d at %d,%d\n",
                 screen->geometry().width(), screen->geometry().height(), screen->devicePixelRatio(),
-                W().width(), W().height(), W().frameGeometry().width(), W().frameGeometry().height(),
-                W().frameGeometry().x(), W().frameGeometry().y());
+                W().width(), W().height(), W().Cell(0, 1)->x() - W().Cell(0, 0)->x(),
+                W().frameGeometry().width(), W().frameGeometry().height(), W().frameGeometry().x(),
+                W().frameGeometry().y());
 
-    // The cells of a board are alike and evenly set.
+    // The cells of a board are alike and evenly set, a whole number of the
+    // screen's own pixels apart.
     for (int board = 0; board < 2; ++board) {
         const qt::CellWidget* first = W().Cell(board, 0);
         const int pitch = W().Cell(board, 1)->x() - first->x();
+        const double devicePitch = pitch * screen->devicePixelRatio();
+        EXPECT_EQ(devicePitch, std::round(devicePitch)) << "pitch " << pitch << " at " << screen->devicePixelRatio();
         for (int i = 0; i < kCells; ++i) {
             const qt::CellWidget* cell = W().Cell(board, i);
             EXPECT_EQ(cell->size(), first->size()) << board << "," << i;
@@ -150,6 +166,89 @@ TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
     ClickOnXServer(pixel);
     EXPECT_TRUE(WaitUntil([&] { return CellShows(1, 99, Picture::FGMiss); })) << "the shot did not reach J1";
     EXPECT_TRUE(W().MoveLog()->toPlainText().contains("J1")) << W().MoveLog()->toPlainText().toStdString();
+}
+
+// A screen too small for the window at the smallest scale at which its
+// text stays readable gets the window at that scale, from the area's top
+// edge (and across it, where it is wide enough): the window manager lets
+// the player move it.
+TEST_F(SmallScreen, ATooSmallScreenGetsTheSmallestReadableWindowFromTheAreasTop) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(WaitUntil([&] {
+        const QRect frame = W().frameGeometry();
+        return frame != W().geometry() && frame.top() == area.top() && frame.left() >= area.left() &&
+               frame.right() <= area.right();
+    })) << "frame at " << W().frameGeometry().x() << "," << W().frameGeometry().y();
+    EXPECT_EQ(W().Cell(0, 1)->x() - W().Cell(0, 0)->x(), layout::kSmallestScale);
+    for (const QWidget* w : W().findChildren<QWidget*>()) {
+        if (!w->isVisible() || qobject_cast<const qt::CellWidget*>(w) != nullptr) continue;
+        const QFontInfo shown(w->font());
+        EXPECT_GE(shown.pixelSize(), layout::kSmallestTextPixels) << w->objectName().toStdString();
+    }
+}
+
+// The boxes the game opens, in every language: each lies on the screen's
+// available area, frame included, with its OK button inside it, and a text
+// taller than the area has room for scrolls (only such a text).
+using SmallScreenBoxes = WindowFixture;
+
+TEST_F(SmallScreenBoxes, EveryBoxLiesOnTheAreaWithItsButtonInside) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString language : {"en", "de", "fr", "es", "ru"}) {
+        const LanguageInstalled installed(language);
+        const struct {
+            const char* name;
+            std::function<void()> open;
+        } boxes[] = {
+            {"howToPlay", [&] { qt::ShowHowToPlay(&W()); }},
+            {"aboutVorlane", [&] { qt::ShowAbout(&W()); }},
+            {"messageBox",
+             [&] {
+                 qt::ShowMessageBox(&W(), "messageBox", QMessageBox::Critical, "Vorlane",
+                                    qt::Shown("AI Difficulty Incorrect."));
+             }},
+        };
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(language.toStdString() + " " + b.name);
+            bool looked = false;
+            MessageBoxCloser closer([&] {
+                auto* box = qobject_cast<qt::MessageBox*>(QApplication::activeModalWidget());
+                EXPECT_EQ(box->objectName(), b.name);
+                // Framed by the window manager, and fitted to its frame.
+                EXPECT_TRUE(WaitUntil([&] {
+                    const QWindow* handle = box->windowHandle();
+                    return handle != nullptr && handle->isExposed() && box->frameGeometry().height() > box->height() &&
+                           area.contains(box->frameGeometry());
+                })) << "frame " << box->frameGeometry().width() << " x " << box->frameGeometry().height() << " at "
+                    << box->frameGeometry().x() << "," << box->frameGeometry().y() << " on " << area.width()
+                    << " x " << area.height();
+                const QPushButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+                EXPECT_TRUE(ok->isVisible());
+                EXPECT_TRUE(area.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+                // The text scrolls where it is taller than the room, and only
+                // there: a box shorter than the area shows it whole.
+                const QScrollArea* text = box->TextArea();
+                // (Once the scroll area has laid itself out for the box's size.)
+                EXPECT_TRUE(WaitUntil([&] {
+                    return text->verticalScrollBar()->isVisible() ==
+                           (text->widget()->height() > text->viewport()->height());
+                }));
+                const bool fillsTheArea = box->frameGeometry().height() == area.height();
+                EXPECT_EQ(text->verticalScrollBar()->isVisible(), fillsTheArea)
+                    << "text " << text->widget()->width() << " x " << text->widget()->height() << " in "
+                    << text->viewport()->width() << " x " << text->viewport()->height();
+                if (!fillsTheArea) {
+                    EXPECT_LE(text->widget()->height(), text->viewport()->height());
+                }
+                std::printf("%s %s: %d x %d on %d x %d\n", language.toUtf8().constData(), b.name,
+                            box->frameGeometry().width(), box->frameGeometry().height(), area.width(),
+                            area.height());
+                looked = true;
+            });
+            b.open();
+            EXPECT_TRUE(looked);
+        }
+    }
 }
 
 // On a Wayland session Qt tries Wayland first; without the Wayland plugin

@@ -1,6 +1,8 @@
 // The translations: every text id of the game is translated in every
 // language (or meant to stay as it is), every language has every text, and
 // every text fits its control in every language.
+#include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -14,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QLibraryInfo>
 
 #include "autoplay/autoplay.h"
 #include "view/cell_reading.h"
@@ -125,25 +126,182 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
 }
 
-// While it lives, the game's and Qt's translations into `language` are
-// installed (none for "en").
-class LanguageInstalled {
-public:
-    explicit LanguageInstalled(const QString& language) {
-        if (language == "en") return;
-        EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
-        EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(&game_);
-        QCoreApplication::installTranslator(&qt_);
-    }
-    ~LanguageInstalled() {
-        QCoreApplication::removeTranslator(&qt_);
-        QCoreApplication::removeTranslator(&game_);
-    }
+// A message as the translations installed now show it.
+QString ShownNow(const Message& m) {
+    return QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+}
 
-private:
-    QTranslator game_, qt_;
+// The translations InstallTranslations put in, taken out again.
+void RemoveInstalledTranslations() {
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        delete t;  // a translator takes itself out as it goes
+    }
+}
+
+// A locale's region picks its variant over its language: Switzerland and
+// Liechtenstein Swiss German, Latin America and the United States Latin
+// American Spanish; the other regions read their language's translation.
+TEST(Translations, TheLocalesRegionPicksTheVariant) {
+    EXPECT_EQ(qt::TranslatedVariants(), QStringList({"de_CH", "es_419"}));
+    const struct {
+        const char* locale;
+        const char* installed;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"},         {"de_CH", "de_CH"},   {"de_LI", "de_CH"},
+        {"es_ES", "es"}, {"es_419", "es_419"},    {"es_MX", "es_419"},  {"es_AR", "es_419"},
+        {"es_US", "es_419"}, {"fr_CH", "fr"},     {"ru_RU", "ru"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qt::InstallTranslations(*QCoreApplication::instance(), QLocale(c.locale)), c.installed)
+            << c.locale;
+        RemoveInstalledTranslations();
+    }
+}
+
+// Each variant, shown as a player of its region sees it, has every text of
+// its language, in the region's words: Swiss German no "ß" and no German
+// quotation marks (a text without either reads as in German), Latin
+// American Spanish no "ordenador" (a text it does not hold reads as in
+// Spain's); and the Latin American file holds only texts the Spanish one has.
+TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
+    const std::vector<Message> latin = ReadTs("es_419");
+    const auto inLatinFile = [&](const Message& m) {
+        return std::any_of(latin.begin(), latin.end(),
+                           [&](const Message& l) { return l.context == m.context && l.source == m.source; });
+    };
+    const std::vector<Message> spanish = ReadTs("es");
+    for (const Message& l : latin) {
+        EXPECT_TRUE(std::any_of(spanish.begin(), spanish.end(),
+                                [&](const Message& m) { return l.context == m.context && l.source == m.source; }))
+            << "vorlane_es_419.ts holds a text vorlane_es.ts does not: " << l.source.toStdString();
+    }
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const struct {
+        const char* locale;
+        const char* language;
+        std::function<bool(const Message&)> readsAsItsLanguage;
+        QRegularExpression never;
+    } variants[] = {
+        {"de_CH", "de", [&](const Message& m) { return !m.translation.contains(germanOnly); }, germanOnly},
+        {"es_MX", "es", [&](const Message& m) { return !inLatinFile(m); }, QRegularExpression("ordenador")},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.locale);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(v.locale));
+        for (const Message& m : ReadTs(v.language)) {
+            const QString shown = ShownNow(m);
+            const std::string what = m.source.toStdString() + " -> " + shown.toStdString();
+            EXPECT_FALSE(shown.trimmed().isEmpty()) << what;
+            EXPECT_EQ(Placeholders(shown), Placeholders(m.source)) << what;
+            EXPECT_EQ(shown.count('&'), m.source.count('&')) << what;
+            EXPECT_FALSE(shown.contains(v.never)) << what;
+            if (v.readsAsItsLanguage(m)) {
+                EXPECT_EQ(shown, m.translation) << what;
+            }
+        }
+        RemoveInstalledTranslations();
+    }
+}
+
+// A row of a language's glossary (translations/glossary/<language>.md):
+// the English terms, the forms the translation uses, the English texts the
+// row does not apply to.
+struct GlossaryRow {
+    QStringList english, forms, notWhere;
 };
+
+// The rows of `language`'s glossary, with the forms of the column whose
+// heading names `column` ("(de)", "(es_419)"); a row whose cell in that
+// column is empty takes the forms of `fallback`'s column.
+std::vector<GlossaryRow> ReadGlossary(const QString& language, const QString& column, const QString& fallback) {
+    std::vector<GlossaryRow> rows;
+    QStringList heading;
+    for (const QString& line : SourceText(qPrintable("translations/glossary/" + language + ".md")).split('\n')) {
+        if (!line.startsWith('|')) continue;
+        QStringList cells = line.split('|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& c : cells) c = c.trimmed();
+        if (heading.isEmpty()) {
+            heading = cells;
+            continue;
+        }
+        if (cells.first().startsWith("---")) continue;
+        const auto cell = [&](const QString& name) {
+            for (qsizetype i = 0; i < heading.size(); ++i) {
+                if (heading[i].contains(name)) return cells.value(i);
+            }
+            ADD_FAILURE() << language.toStdString() << ": no column " << name.toStdString();
+            return QString();
+        };
+        GlossaryRow row;
+        row.english = cell("English").split(" / ");
+        const QString forms = cell(column).isEmpty() ? cell(fallback) : cell(column);
+        row.forms = forms.split(", ");
+        for (const auto& m : QRegularExpression("\"([^\"]+)\"").globalMatch(cell("Not where"))) {
+            row.notWhere << m.captured(1);
+        }
+        rows.push_back(row);
+    }
+    EXPECT_GT(rows.size(), 20u) << language.toStdString();
+    return rows;
+}
+
+QRegularExpression EnglishWord(const QString& term) {
+    return QRegularExpression("\\b" + QRegularExpression::escape(term) + "(s|'s|es)?\\b",
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// The glossaries are followed: every text whose English holds a term holds
+// the term's translation as the game shows it, in each language and
+// regional variant.
+TEST(Glossary, EveryTextWithATermUsesTheGlossarysTranslationOfIt) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* column;
+    } languages[] = {
+        {"de_DE", "de", "(de)"}, {"de_CH", "de", "(de)"},       {"fr_FR", "fr", "(fr)"},
+        {"es_ES", "es", "(es)"}, {"es_MX", "es", "(es_419)"},   {"ru_RU", "ru", "(ru)"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.locale);
+        const QString fallback = QString("(%1)").arg(l.language);
+        const std::vector<GlossaryRow> rows = ReadGlossary(l.language, l.column, fallback);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(l.locale));
+        for (const Message& m : ReadTs(l.language)) {
+            const QString shown = ShownNow(m);
+            for (const GlossaryRow& row : rows) {
+                if (std::any_of(row.notWhere.begin(), row.notWhere.end(),
+                                [&](const QString& text) { return m.source.contains(text); })) {
+                    continue;
+                }
+                // A longer term that holds this one counts as itself alone.
+                QString english = m.source;
+                for (const GlossaryRow& other : rows) {
+                    for (const QString& longer : other.english) {
+                        for (const QString& term : row.english) {
+                            if (longer != term && longer.contains(EnglishWord(term))) {
+                                english.remove(EnglishWord(longer));
+                            }
+                        }
+                    }
+                }
+                const bool holdsTerm = std::any_of(row.english.begin(), row.english.end(), [&](const QString& term) {
+                    return english.contains(EnglishWord(term));
+                });
+                if (!holdsTerm) continue;
+                const bool usesForm = std::any_of(row.forms.begin(), row.forms.end(), [&](const QString& form) {
+                    return shown.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(form),
+                                                             QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption));
+                });
+                EXPECT_TRUE(usesForm) << row.english.join(" / ").toStdString() << " -> "
+                                      << row.forms.join(", ").toStdString() << " in: " << shown.toStdString();
+            }
+        }
+        RemoveInstalledTranslations();
+    }
+}
 
 // One text of the game in one control: the room it has and the font the
 // window's design gives it.
@@ -244,6 +402,37 @@ TEST(Translations, TheMenuEntryAndTheAppStreamDataSpeakEveryLanguageOfTheWindow)
         EXPECT_EQ(metainfo.count(QString("<p xml:lang=\"%1\">").arg(language)), metainfo.count("<p>") - 1)
             << language.toStdString();  // every paragraph of the description but the release note's
     }
+}
+
+// The menu entry and the software centre serve a language's regions
+// alike: a German text that Swiss writing changes ("ß", „“) has its de_CH
+// text, written the Swiss way, and the Spanish texts use no word of one
+// region's ("ordenador", "computadora"; the keywords, which only find the
+// entry, may hold both).
+TEST(Translations, TheMenuEntryAndTheAppStreamDataSuitEveryRegion) {
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const QRegularExpression regional("ordenador|computadora");
+    for (const QString& line : SourceText("data/vorlane.desktop.in").split('\n')) {
+        if (line.startsWith("Keywords")) continue;
+        EXPECT_FALSE(line.contains("[de]=") && line.contains(germanOnly)) << line.toStdString();
+        EXPECT_FALSE(line.contains("[es]=") && line.contains(regional)) << line.toStdString();
+    }
+    int germanTexts = 0, swissTexts = 0;
+    QXmlStreamReader xml(SourceText("data/vorlane.metainfo.xml.in"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString language = xml.attributes().value("xml:lang").toString();
+        if (language.isEmpty()) continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (language == "de" && text.contains(germanOnly)) ++germanTexts;
+        if (language == "de_CH") {
+            ++swissTexts;
+            EXPECT_FALSE(text.contains(germanOnly)) << text.toStdString();
+        }
+        EXPECT_FALSE(language == "es" && text.contains(regional)) << text.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(swissTexts, germanTexts);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -15,7 +16,7 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     : whileOpen_(std::move(whileOpen)) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<qt::MessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         text = box->text();
         icon = box->icon();
@@ -25,6 +26,18 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     timer_.start();
 }
 
+LanguageInstalled::LanguageInstalled(const QString& language) {
+    if (language == "en") return;
+    EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
+    EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&game_);
+    QCoreApplication::installTranslator(&qt_);
+}
+
+LanguageInstalled::~LanguageInstalled() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&game_);
+}
 
 QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;

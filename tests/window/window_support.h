@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <QTranslator>
 
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
@@ -19,6 +20,7 @@
 #include "window/cell_widget.h"
 #include "window/main_window.h"
 #include "window/reticle_window.h"
+#include "window/message_box.h"
 
 // Test failures show a QString as its text, points and sizes as numbers.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -51,8 +53,8 @@ void ClickOnXServer(QPoint device);
 // `timeoutMs`. The window's own timers tick meanwhile.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kHangGuardMs);
 
-// While it lives, closes each modal message box that opens, after noting
-// its text and icon and running `whileOpen` (boxes are modal: a test can
+// While it lives, closes each modal box the game opens (qt::MessageBox), after
+// noting its text and icon and running `whileOpen` (boxes are modal: a test can
 // only look at them from inside their own event loop).
 class MessageBoxCloser {
 public:
@@ -63,6 +65,17 @@ public:
 private:
     QTimer timer_;
     std::function<void()> whileOpen_;
+};
+
+// While it lives, the game's and Qt's translations into `language` ("de")
+// are installed (none for "en").
+class LanguageInstalled {
+public:
+    explicit LanguageInstalled(const QString& language);
+    ~LanguageInstalled();
+
+private:
+    QTranslator game_, qt_;
 };
 
 // Scripts the draws of the computer's placement of a plan on `rnd`.
