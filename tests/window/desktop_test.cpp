@@ -205,7 +205,7 @@ TEST_F(SmallScreenBoxes, EveryBoxLiesOnTheAreaWithItsButtonInside) {
             {"messageBox",
              [&] {
                  qt::ShowMessageBox(&W(), "messageBox", QMessageBox::Critical, "Vorlane",
-                                    qt::Shown("AI Difficulty Incorrect."));
+                                    qt::Shown(TextId::LevelIncorrect));
              }},
         };
         for (const auto& b : boxes) {
