@@ -2,257 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>GameText</name>
-    <message>
+    <name></name>
+    <message id="turn-player1">
         <source>Player 1&apos;s Turn</source>
+        <extracomment>The turn line: the human&apos;s turn.</extracomment>
         <translation>Turno del jugador 1</translation>
     </message>
-    <message>
+    <message id="turn-computer">
         <source>AI&apos;s Turn</source>
+        <extracomment>The turn line: the computer&apos;s turn.</extracomment>
         <translation>Turno de la IA</translation>
     </message>
-    <message>
+    <message id="game-over-p1-wins">
         <source>Game Over!  P1 Wins!</source>
-        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <extracomment>The turn line at the end: the human won. Two blanks after the first sentence, as in the English text.</extracomment>
         <translation>¡Fin de la partida!  ¡Gana P1!</translation>
     </message>
-    <message>
+    <message id="game-over-p2-wins">
         <source>Game Over!  P2 Wins!</source>
-        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <extracomment>The turn line at the end: the computer won. Two blanks after the first sentence, as in the English text.</extracomment>
         <translation>¡Fin de la partida!  ¡Gana P2!</translation>
     </message>
-    <message>
+    <message id="place-aircraft-carrier">
         <source>Place Your &apos;Aircraft Carrier&apos;.</source>
-        <extracomment>The prompt at the start of a game.</extracomment>
+        <extracomment>The prompt at the start of a game: place the ship of 5 cells.</extracomment>
         <translation>Coloca tu portaaviones.</translation>
     </message>
-    <message>
+    <message id="place-carrier">
         <source>Place Your &apos;Carrier&apos;.</source>
+        <extracomment>The prompt: place the ship of 5 cells.</extracomment>
         <translation>Coloca tu portaaviones.</translation>
     </message>
-    <message>
+    <message id="place-vorlane">
         <source>Place Your &apos;Vorlane&apos;.</source>
+        <extracomment>The prompt: place the ship of 4 cells.</extracomment>
         <translation>Coloca tu Vorlane.</translation>
     </message>
-    <message>
+    <message id="place-submarine">
         <source>Place Your &apos;Submarine&apos;.</source>
         <translation>Coloca tu submarino.</translation>
     </message>
-    <message>
+    <message id="place-destroyer">
         <source>Place Your &apos;Destroyer&apos;.</source>
         <translation>Coloca tu destructor.</translation>
     </message>
-    <message>
+    <message id="place-patrol-boat">
         <source>Place Your &apos;Patrol Boat&apos;.</source>
         <translation>Coloca tu patrullero.</translation>
     </message>
-    <message>
+    <message id="pick-direction">
         <source>Pick The &apos;Direction&apos;.</source>
         <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
         <translation>Elige la dirección.</translation>
     </message>
-    <message>
+    <message id="refused-cell-taken">
         <source>Error.</source>
         <extracomment>A ship refused: it would cross another ship, or the cell is taken.</extracomment>
         <translation>Error.</translation>
     </message>
-    <message>
+    <message id="refused-off-board">
         <source>I Can&apos;t Let You Do That Sir.</source>
         <extracomment>A ship refused: it would leave the board.</extracomment>
         <translation>No puedo dejar que haga eso, señor.</translation>
     </message>
-    <message>
+    <message id="vorlane-collided">
         <source>You can&apos;t place your Vorlane because it is collided with another ship.</source>
         <translation>No puedes colocar tu Vorlane porque choca con otro barco.</translation>
     </message>
-    <message>
+    <message id="battle">
         <source>Battle!</source>
+        <extracomment>The prompt when the battle opens.</extracomment>
         <translation>¡A la batalla!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Carrier&apos; is down!</source>
-        <translation>¡Portaaviones de P1 hundido!</translation>
+    <message id="carrier-down">
+        <source>%1 &apos;Carrier&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>¡Portaaviones de %1 hundido!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Carrier&apos; is down!</source>
-        <translation>¡Portaaviones de P2 hundido!</translation>
+    <message id="vorlane-down">
+        <source>%1 &apos;Vorlane&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>¡Vorlane de %1 hundido!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Vorlane&apos; is down!</source>
-        <translation>¡Vorlane de P1 hundido!</translation>
+    <message id="submarine-down">
+        <source>%1 &apos;Submarine&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>¡Submarino de %1 hundido!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Vorlane&apos; is down!</source>
-        <translation>¡Vorlane de P2 hundido!</translation>
+    <message id="destroyer-down">
+        <source>%1 &apos;Destroyer&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>¡Destructor de %1 hundido!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Submarine&apos; is down!</source>
-        <translation>¡Submarino de P1 hundido!</translation>
+    <message id="patrol-boat-down">
+        <source>%1 &apos;Patrol Boat&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>¡Patrullero de %1 hundido!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Submarine&apos; is down!</source>
-        <translation>¡Submarino de P2 hundido!</translation>
-    </message>
-    <message>
-        <source>P1 &apos;Destroyer&apos; is down!</source>
-        <translation>¡Destructor de P1 hundido!</translation>
-    </message>
-    <message>
-        <source>P2 &apos;Destroyer&apos; is down!</source>
-        <translation>¡Destructor de P2 hundido!</translation>
-    </message>
-    <message>
-        <source>P1 &apos;Patrol Boat&apos; is down!</source>
-        <translation>¡Patrullero de P1 hundido!</translation>
-    </message>
-    <message>
-        <source>P2 &apos;Patrol Boat&apos; is down!</source>
-        <translation>¡Patrullero de P2 hundido!</translation>
-    </message>
-    <message>
+    <message id="ship-carrier">
         <source>Carrier</source>
         <extracomment>The ship of 5 cells.</extracomment>
         <translation>Portaaviones</translation>
     </message>
-    <message>
+    <message id="ship-vorlane">
         <source>Vorlane</source>
-        <extracomment>The ship class of 4 cells; Vorlane is also the game&apos;s name.</extracomment>
+        <extracomment>The ship class of 4 cells (the game is named after it).</extracomment>
         <translation>Vorlane</translation>
     </message>
-    <message>
+    <message id="ship-submarine">
         <source>Submarine</source>
+        <extracomment>A ship of 3 cells.</extracomment>
         <translation>Submarino</translation>
     </message>
-    <message>
+    <message id="ship-destroyer">
         <source>Destroyer</source>
+        <extracomment>A ship of 3 cells.</extracomment>
         <translation>Destructor</translation>
     </message>
-    <message>
+    <message id="ship-patrol-boat">
         <source>Patrol Boat</source>
+        <extracomment>The ship of 2 cells.</extracomment>
         <translation>Patrullero</translation>
     </message>
-    <message>
+    <message id="level-very-easy">
         <source>Very Easy</source>
+        <extracomment>The computer&apos;s level 1 of 6.</extracomment>
         <translation>Muy fácil</translation>
     </message>
-    <message>
+    <message id="level-easy">
         <source>Easy</source>
+        <extracomment>The computer&apos;s level 2 of 6.</extracomment>
         <translation>Fácil</translation>
     </message>
-    <message>
+    <message id="level-normal">
         <source>Normal</source>
+        <extracomment>The computer&apos;s level 3 of 6.</extracomment>
         <translation>Normal</translation>
     </message>
-    <message>
+    <message id="level-hard">
         <source>Hard</source>
+        <extracomment>The computer&apos;s level 4 of 6.</extracomment>
         <translation>Difícil</translation>
     </message>
-    <message>
+    <message id="level-very-hard">
         <source>Very Hard</source>
+        <extracomment>The computer&apos;s level 5 of 6.</extracomment>
         <translation>Muy difícil</translation>
     </message>
-    <message>
+    <message id="level-experimental">
         <source>Experimental</source>
+        <extracomment>The computer&apos;s level 6 of 6.</extracomment>
         <translation>Experimental</translation>
     </message>
-    <message>
-        <source>Moves</source>
-        <extracomment>The heading of the move log.</extracomment>
-        <translation>Jugadas</translation>
-    </message>
-    <message>
-        <source>AI Difficulty Incorrect.</source>
-        <translation>Nivel de la IA incorrecto.</translation>
-    </message>
-    <message>
-        <source>Your board</source>
-        <translation>Tu tablero</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s board</source>
-        <translation>Tablero del ordenador</translation>
-    </message>
-    <message>
-        <source>water</source>
-        <extracomment>A cell of water not fired at.</extracomment>
-        <translation>mar</translation>
-    </message>
-    <message>
-        <source>anchor</source>
-        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
-        <translation>casilla inicial</translation>
-    </message>
-    <message>
-        <source>hit</source>
-        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
-        <translation>tocado</translation>
-    </message>
-    <message>
-        <source>miss</source>
-        <translation>agua</translation>
-    </message>
-    <message>
-        <source>Carrier, hit</source>
-        <translation>Portaaviones, tocado</translation>
-    </message>
-    <message>
-        <source>Carrier, sunk</source>
-        <translation>Portaaviones, hundido</translation>
-    </message>
-    <message>
-        <source>Vorlane, hit</source>
-        <translation>Vorlane, tocado</translation>
-    </message>
-    <message>
-        <source>Vorlane, sunk</source>
-        <translation>Vorlane, hundido</translation>
-    </message>
-    <message>
-        <source>Submarine, hit</source>
-        <translation>Submarino, tocado</translation>
-    </message>
-    <message>
-        <source>Submarine, sunk</source>
-        <translation>Submarino, hundido</translation>
-    </message>
-    <message>
-        <source>Destroyer, hit</source>
-        <translation>Destructor, tocado</translation>
-    </message>
-    <message>
-        <source>Destroyer, sunk</source>
-        <translation>Destructor, hundido</translation>
-    </message>
-    <message>
-        <source>Patrol Boat, hit</source>
-        <translation>Patrullero, tocado</translation>
-    </message>
-    <message>
-        <source>Patrol Boat, sunk</source>
-        <translation>Patrullero, hundido</translation>
-    </message>
-    <message>
-        <source>Wins: %1</source>
-        <translation>Victorias: %1</translation>
-    </message>
-    <message>
-        <source>Losses: %1</source>
-        <translation>Derrotas: %1</translation>
-    </message>
-    <message>
-        <source>Moves Made: %1</source>
-        <extracomment>The shots fired at a board so far.</extracomment>
-        <translation>Jugadas realizadas: %1</translation>
-    </message>
-    <message>
+    <message id="computer-header">
         <source>P2 (%1)</source>
         <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
         <translation>P2 (%1)</translation>
     </message>
-    <message>
+    <message id="wins">
+        <source>Wins: %1</source>
+        <translation>Victorias: %1</translation>
+    </message>
+    <message id="losses">
+        <source>Losses: %1</source>
+        <translation>Derrotas: %1</translation>
+    </message>
+    <message id="moves-made">
+        <source>Moves Made: %1</source>
+        <extracomment>The shots fired at a board so far.</extracomment>
+        <translation>Jugadas realizadas: %1</translation>
+    </message>
+    <message id="move-log-heading">
+        <source>Moves</source>
+        <extracomment>The heading of the move log.</extracomment>
+        <translation>Jugadas</translation>
+    </message>
+    <message id="move-log-empty">
         <source>: None :</source>
-        <extracomment>The move log&apos;s first line, before any shot: no moves yet. The colons and blanks around the word stay, as in the lines of the moves.</extracomment>
+        <extracomment>The move log&apos;s only line before the first game&apos;s first shot.</extracomment>
         <translation>: Ninguna :</translation>
+    </message>
+    <message id="level-incorrect">
+        <source>AI Difficulty Incorrect.</source>
+        <translation>Nivel de la IA incorrecto.</translation>
+    </message>
+    <message id="your-board">
+        <source>Your board</source>
+        <extracomment>What a screen reader says of a board and its cells: &quot;Your board, E6, Carrier, hit&quot;.</extracomment>
+        <translation>Tu tablero</translation>
+    </message>
+    <message id="computers-board">
+        <source>Computer&apos;s board</source>
+        <translation>Tablero del ordenador</translation>
+    </message>
+    <message id="cell-water">
+        <source>water</source>
+        <extracomment>A cell of water not fired at.</extracomment>
+        <translation>mar</translation>
+    </message>
+    <message id="cell-anchor">
+        <source>anchor</source>
+        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
+        <translation>casilla inicial</translation>
+    </message>
+    <message id="cell-hit">
+        <source>hit</source>
+        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
+        <translation>tocado</translation>
+    </message>
+    <message id="cell-miss">
+        <source>miss</source>
+        <translation>agua</translation>
+    </message>
+    <message id="carrier-hit">
+        <source>Carrier, hit</source>
+        <translation>Portaaviones, tocado</translation>
+    </message>
+    <message id="vorlane-hit">
+        <source>Vorlane, hit</source>
+        <translation>Vorlane, tocado</translation>
+    </message>
+    <message id="submarine-hit">
+        <source>Submarine, hit</source>
+        <translation>Submarino, tocado</translation>
+    </message>
+    <message id="destroyer-hit">
+        <source>Destroyer, hit</source>
+        <translation>Destructor, tocado</translation>
+    </message>
+    <message id="patrol-boat-hit">
+        <source>Patrol Boat, hit</source>
+        <translation>Patrullero, tocado</translation>
+    </message>
+    <message id="carrier-sunk">
+        <source>Carrier, sunk</source>
+        <translation>Portaaviones, hundido</translation>
+    </message>
+    <message id="vorlane-sunk">
+        <source>Vorlane, sunk</source>
+        <translation>Vorlane, hundido</translation>
+    </message>
+    <message id="submarine-sunk">
+        <source>Submarine, sunk</source>
+        <translation>Submarino, hundido</translation>
+    </message>
+    <message id="destroyer-sunk">
+        <source>Destroyer, sunk</source>
+        <translation>Destructor, hundido</translation>
+    </message>
+    <message id="patrol-boat-sunk">
+        <source>Patrol Boat, sunk</source>
+        <translation>Patrullero, hundido</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@ hand (a test names any message here that vorlane_es.ts no longer has).
 -->
 <TS version="2.1" language="es_419">
 <context>
-    <name>GameText</name>
-    <message>
+    <name></name>
+    <message id="computers-board">
         <source>Computer&apos;s board</source>
         <translation>Tablero de la computadora</translation>
     </message>

@@ -2,257 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>GameText</name>
-    <message>
+    <name></name>
+    <message id="turn-player1">
         <source>Player 1&apos;s Turn</source>
+        <extracomment>The turn line: the human&apos;s turn.</extracomment>
         <translation>Ход игрока 1</translation>
     </message>
-    <message>
+    <message id="turn-computer">
         <source>AI&apos;s Turn</source>
+        <extracomment>The turn line: the computer&apos;s turn.</extracomment>
         <translation>Ход ИИ</translation>
     </message>
-    <message>
+    <message id="game-over-p1-wins">
         <source>Game Over!  P1 Wins!</source>
-        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <extracomment>The turn line at the end: the human won. Two blanks after the first sentence, as in the English text.</extracomment>
         <translation>Игра окончена!  Победа P1!</translation>
     </message>
-    <message>
+    <message id="game-over-p2-wins">
         <source>Game Over!  P2 Wins!</source>
-        <extracomment>Two blanks after the first sentence, as in the English text.</extracomment>
+        <extracomment>The turn line at the end: the computer won. Two blanks after the first sentence, as in the English text.</extracomment>
         <translation>Игра окончена!  Победа P2!</translation>
     </message>
-    <message>
+    <message id="place-aircraft-carrier">
         <source>Place Your &apos;Aircraft Carrier&apos;.</source>
-        <extracomment>The prompt at the start of a game.</extracomment>
+        <extracomment>The prompt at the start of a game: place the ship of 5 cells.</extracomment>
         <translation>Разместите авианосец.</translation>
     </message>
-    <message>
+    <message id="place-carrier">
         <source>Place Your &apos;Carrier&apos;.</source>
+        <extracomment>The prompt: place the ship of 5 cells.</extracomment>
         <translation>Разместите авианосец.</translation>
     </message>
-    <message>
+    <message id="place-vorlane">
         <source>Place Your &apos;Vorlane&apos;.</source>
+        <extracomment>The prompt: place the ship of 4 cells.</extracomment>
         <translation>Разместите Ворлейн.</translation>
     </message>
-    <message>
+    <message id="place-submarine">
         <source>Place Your &apos;Submarine&apos;.</source>
         <translation>Разместите подводную лодку.</translation>
     </message>
-    <message>
+    <message id="place-destroyer">
         <source>Place Your &apos;Destroyer&apos;.</source>
         <translation>Разместите эсминец.</translation>
     </message>
-    <message>
+    <message id="place-patrol-boat">
         <source>Place Your &apos;Patrol Boat&apos;.</source>
         <translation>Разместите патрульный катер.</translation>
     </message>
-    <message>
+    <message id="pick-direction">
         <source>Pick The &apos;Direction&apos;.</source>
         <extracomment>After the first click of a ship: the second click gives its direction.</extracomment>
         <translation>Выберите направление.</translation>
     </message>
-    <message>
+    <message id="refused-cell-taken">
         <source>Error.</source>
         <extracomment>A ship refused: it would cross another ship, or the cell is taken.</extracomment>
         <translation>Ошибка.</translation>
     </message>
-    <message>
+    <message id="refused-off-board">
         <source>I Can&apos;t Let You Do That Sir.</source>
         <extracomment>A ship refused: it would leave the board.</extracomment>
         <translation>Я не могу этого допустить, сэр.</translation>
     </message>
-    <message>
+    <message id="vorlane-collided">
         <source>You can&apos;t place your Vorlane because it is collided with another ship.</source>
         <translation>Вы не можете разместить свой Ворлейн: он сталкивается с другим кораблём.</translation>
     </message>
-    <message>
+    <message id="battle">
         <source>Battle!</source>
+        <extracomment>The prompt when the battle opens.</extracomment>
         <translation>В бой!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Carrier&apos; is down!</source>
-        <translation>P1: авианосец потоплен!</translation>
+    <message id="carrier-down">
+        <source>%1 &apos;Carrier&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>%1: авианосец потоплен!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Carrier&apos; is down!</source>
-        <translation>P2: авианосец потоплен!</translation>
+    <message id="vorlane-down">
+        <source>%1 &apos;Vorlane&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>%1: Ворлейн потоплен!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Vorlane&apos; is down!</source>
-        <translation>P1: Ворлейн потоплен!</translation>
+    <message id="submarine-down">
+        <source>%1 &apos;Submarine&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>%1: подводная лодка потоплена!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Vorlane&apos; is down!</source>
-        <translation>P2: Ворлейн потоплен!</translation>
+    <message id="destroyer-down">
+        <source>%1 &apos;Destroyer&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>%1: эсминец потоплен!</translation>
     </message>
-    <message>
-        <source>P1 &apos;Submarine&apos; is down!</source>
-        <translation>P1: подводная лодка потоплена!</translation>
+    <message id="patrol-boat-down">
+        <source>%1 &apos;Patrol Boat&apos; is down!</source>
+        <extracomment>%1 is the side: P1 or P2.</extracomment>
+        <translation>%1: патрульный катер потоплен!</translation>
     </message>
-    <message>
-        <source>P2 &apos;Submarine&apos; is down!</source>
-        <translation>P2: подводная лодка потоплена!</translation>
-    </message>
-    <message>
-        <source>P1 &apos;Destroyer&apos; is down!</source>
-        <translation>P1: эсминец потоплен!</translation>
-    </message>
-    <message>
-        <source>P2 &apos;Destroyer&apos; is down!</source>
-        <translation>P2: эсминец потоплен!</translation>
-    </message>
-    <message>
-        <source>P1 &apos;Patrol Boat&apos; is down!</source>
-        <translation>P1: патрульный катер потоплен!</translation>
-    </message>
-    <message>
-        <source>P2 &apos;Patrol Boat&apos; is down!</source>
-        <translation>P2: патрульный катер потоплен!</translation>
-    </message>
-    <message>
+    <message id="ship-carrier">
         <source>Carrier</source>
         <extracomment>The ship of 5 cells.</extracomment>
         <translation>Авианосец</translation>
     </message>
-    <message>
+    <message id="ship-vorlane">
         <source>Vorlane</source>
-        <extracomment>The ship class of 4 cells; Vorlane is also the game&apos;s name.</extracomment>
+        <extracomment>The ship class of 4 cells (the game is named after it).</extracomment>
         <translation>Ворлейн</translation>
     </message>
-    <message>
+    <message id="ship-submarine">
         <source>Submarine</source>
+        <extracomment>A ship of 3 cells.</extracomment>
         <translation>Подводная лодка</translation>
     </message>
-    <message>
+    <message id="ship-destroyer">
         <source>Destroyer</source>
+        <extracomment>A ship of 3 cells.</extracomment>
         <translation>Эсминец</translation>
     </message>
-    <message>
+    <message id="ship-patrol-boat">
         <source>Patrol Boat</source>
+        <extracomment>The ship of 2 cells.</extracomment>
         <translation>Патрульный катер</translation>
     </message>
-    <message>
+    <message id="level-very-easy">
         <source>Very Easy</source>
+        <extracomment>The computer&apos;s level 1 of 6.</extracomment>
         <translation>Очень лёгкий</translation>
     </message>
-    <message>
+    <message id="level-easy">
         <source>Easy</source>
+        <extracomment>The computer&apos;s level 2 of 6.</extracomment>
         <translation>Лёгкий</translation>
     </message>
-    <message>
+    <message id="level-normal">
         <source>Normal</source>
+        <extracomment>The computer&apos;s level 3 of 6.</extracomment>
         <translation>Обычный</translation>
     </message>
-    <message>
+    <message id="level-hard">
         <source>Hard</source>
+        <extracomment>The computer&apos;s level 4 of 6.</extracomment>
         <translation>Сложный</translation>
     </message>
-    <message>
+    <message id="level-very-hard">
         <source>Very Hard</source>
+        <extracomment>The computer&apos;s level 5 of 6.</extracomment>
         <translation>Сложнейший</translation>
     </message>
-    <message>
+    <message id="level-experimental">
         <source>Experimental</source>
+        <extracomment>The computer&apos;s level 6 of 6.</extracomment>
         <translation>Эксперимент</translation>
     </message>
-    <message>
-        <source>Moves</source>
-        <extracomment>The heading of the move log.</extracomment>
-        <translation>Ходы</translation>
-    </message>
-    <message>
-        <source>AI Difficulty Incorrect.</source>
-        <translation>Неверный уровень ИИ.</translation>
-    </message>
-    <message>
-        <source>Your board</source>
-        <translation>Ваше поле</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s board</source>
-        <translation>Поле компьютера</translation>
-    </message>
-    <message>
-        <source>water</source>
-        <extracomment>A cell of water not fired at.</extracomment>
-        <translation>море</translation>
-    </message>
-    <message>
-        <source>anchor</source>
-        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
-        <translation>начальная клетка</translation>
-    </message>
-    <message>
-        <source>hit</source>
-        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
-        <translation>попадание</translation>
-    </message>
-    <message>
-        <source>miss</source>
-        <translation>мимо</translation>
-    </message>
-    <message>
-        <source>Carrier, hit</source>
-        <translation>Авианосец, подбит</translation>
-    </message>
-    <message>
-        <source>Carrier, sunk</source>
-        <translation>Авианосец, потоплен</translation>
-    </message>
-    <message>
-        <source>Vorlane, hit</source>
-        <translation>Ворлейн, подбит</translation>
-    </message>
-    <message>
-        <source>Vorlane, sunk</source>
-        <translation>Ворлейн, потоплен</translation>
-    </message>
-    <message>
-        <source>Submarine, hit</source>
-        <translation>Подводная лодка, подбита</translation>
-    </message>
-    <message>
-        <source>Submarine, sunk</source>
-        <translation>Подводная лодка, потоплена</translation>
-    </message>
-    <message>
-        <source>Destroyer, hit</source>
-        <translation>Эсминец, подбит</translation>
-    </message>
-    <message>
-        <source>Destroyer, sunk</source>
-        <translation>Эсминец, потоплен</translation>
-    </message>
-    <message>
-        <source>Patrol Boat, hit</source>
-        <translation>Патрульный катер, подбит</translation>
-    </message>
-    <message>
-        <source>Patrol Boat, sunk</source>
-        <translation>Патрульный катер, потоплен</translation>
-    </message>
-    <message>
-        <source>Wins: %1</source>
-        <translation>Победы: %1</translation>
-    </message>
-    <message>
-        <source>Losses: %1</source>
-        <translation>Поражения: %1</translation>
-    </message>
-    <message>
-        <source>Moves Made: %1</source>
-        <extracomment>The shots fired at a board so far.</extracomment>
-        <translation>Сделано ходов: %1</translation>
-    </message>
-    <message>
+    <message id="computer-header">
         <source>P2 (%1)</source>
         <extracomment>The header of the computer&apos;s board with its level, &quot;P2 (Normal)&quot;.</extracomment>
         <translation>P2 (%1)</translation>
     </message>
-    <message>
+    <message id="wins">
+        <source>Wins: %1</source>
+        <translation>Победы: %1</translation>
+    </message>
+    <message id="losses">
+        <source>Losses: %1</source>
+        <translation>Поражения: %1</translation>
+    </message>
+    <message id="moves-made">
+        <source>Moves Made: %1</source>
+        <extracomment>The shots fired at a board so far.</extracomment>
+        <translation>Сделано ходов: %1</translation>
+    </message>
+    <message id="move-log-heading">
+        <source>Moves</source>
+        <extracomment>The heading of the move log.</extracomment>
+        <translation>Ходы</translation>
+    </message>
+    <message id="move-log-empty">
         <source>: None :</source>
-        <extracomment>The move log&apos;s first line, before any shot: no moves yet. The colons and blanks around the word stay, as in the lines of the moves.</extracomment>
+        <extracomment>The move log&apos;s only line before the first game&apos;s first shot.</extracomment>
         <translation>: Нет :</translation>
+    </message>
+    <message id="level-incorrect">
+        <source>AI Difficulty Incorrect.</source>
+        <translation>Неверный уровень ИИ.</translation>
+    </message>
+    <message id="your-board">
+        <source>Your board</source>
+        <extracomment>What a screen reader says of a board and its cells: &quot;Your board, E6, Carrier, hit&quot;.</extracomment>
+        <translation>Ваше поле</translation>
+    </message>
+    <message id="computers-board">
+        <source>Computer&apos;s board</source>
+        <translation>Поле компьютера</translation>
+    </message>
+    <message id="cell-water">
+        <source>water</source>
+        <extracomment>A cell of water not fired at.</extracomment>
+        <translation>море</translation>
+    </message>
+    <message id="cell-anchor">
+        <source>anchor</source>
+        <extracomment>The first cell of a ship being placed, waiting for its direction.</extracomment>
+        <translation>начальная клетка</translation>
+    </message>
+    <message id="cell-hit">
+        <source>hit</source>
+        <extracomment>A hit on a ship the window does not show (the computer&apos;s).</extracomment>
+        <translation>попадание</translation>
+    </message>
+    <message id="cell-miss">
+        <source>miss</source>
+        <translation>мимо</translation>
+    </message>
+    <message id="carrier-hit">
+        <source>Carrier, hit</source>
+        <translation>Авианосец, подбит</translation>
+    </message>
+    <message id="vorlane-hit">
+        <source>Vorlane, hit</source>
+        <translation>Ворлейн, подбит</translation>
+    </message>
+    <message id="submarine-hit">
+        <source>Submarine, hit</source>
+        <translation>Подводная лодка, подбита</translation>
+    </message>
+    <message id="destroyer-hit">
+        <source>Destroyer, hit</source>
+        <translation>Эсминец, подбит</translation>
+    </message>
+    <message id="patrol-boat-hit">
+        <source>Patrol Boat, hit</source>
+        <translation>Патрульный катер, подбит</translation>
+    </message>
+    <message id="carrier-sunk">
+        <source>Carrier, sunk</source>
+        <translation>Авианосец, потоплен</translation>
+    </message>
+    <message id="vorlane-sunk">
+        <source>Vorlane, sunk</source>
+        <translation>Ворлейн, потоплен</translation>
+    </message>
+    <message id="submarine-sunk">
+        <source>Submarine, sunk</source>
+        <translation>Подводная лодка, потоплена</translation>
+    </message>
+    <message id="destroyer-sunk">
+        <source>Destroyer, sunk</source>
+        <translation>Эсминец, потоплен</translation>
+    </message>
+    <message id="patrol-boat-sunk">
+        <source>Patrol Boat, sunk</source>
+        <translation>Патрульный катер, потоплен</translation>
     </message>
 </context>
 <context>

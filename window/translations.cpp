@@ -15,6 +15,20 @@ namespace {
 // one a language, and a regional variant's over its language's.
 constexpr const char* kTranslationFolder = ":/i18n";
 constexpr const char* kVariantFolder = ":/i18n/regions";
+// The game's texts by id (qtTrId), made from the same .ts files.
+constexpr const char* kGameTextFolder = ":/i18n/game";
+constexpr const char* kGameTextVariantFolder = ":/i18n/game/regions";
+
+// Installs the translation `file` from `folder`; false if there is none.
+bool Install(QCoreApplication& app, const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
 
 // The regions that write a language otherwise than its translation does,
 // and the variant each reads: Swiss German (no "ß", «guillemets»), and the
@@ -88,14 +102,12 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& language) {
     }
     QCoreApplication::installTranslator(game);
     QString name = game->language();
+    Install(app, "vorlane_" + name, kGameTextFolder);
     // The region's own texts, looked up before the language's.
     if (const QString variant = VariantFor(language, name); !variant.isEmpty()) {
-        auto* regional = new QTranslator(&app);
-        if (regional->load("vorlane_" + variant, kVariantFolder)) {
-            QCoreApplication::installTranslator(regional);
+        if (Install(app, "vorlane_" + variant, kVariantFolder)) {
+            Install(app, "vorlane_" + variant, kGameTextVariantFolder);
             name = variant;
-        } else {
-            delete regional;
         }
     }
     auto* qtbase = new QTranslator(&app);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <iomanip>
+#include <map>
 #include <iostream>
 #include <set>
 
@@ -33,46 +34,27 @@ using layout::LabelId;
 
 const QStringList kLanguages = {"de", "es", "fr", "ru"};
 
-// A text of each id, with arguments of the kinds it takes: both sides for a
-// sinking, a level for the computer's header, a number for the counters.
-std::vector<Text> SamplesOf(const TextRow& row) {
-    if (row.english == std::string("%1 ") + (row.english + 3)) {  // "%1 '...' is down!"
-        return {{row.id, {TextId::Player1}}, {row.id, {TextId::Player2}}};
-    }
-    if (row.id == TextId::ComputerHeader) return {{row.id, {TextId::Normal}}};
-    if (std::string(row.english).find("%1") != std::string::npos) return {{row.id, {3}}};
-    return {{row.id}};
-}
-
-// Every id of the game's texts, not only those a sample of games reaches:
-// each one meant to be translated has its translation in every language.
-TEST(GameTexts, EveryTextIdIsTranslatedInEveryLanguage) {
-    for (const QString& language : kLanguages) {
-        SCOPED_TRACE(language.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(":/i18n/vorlane_" + language));
-        for (const TextRow& row : AllTexts()) {
-            if (!row.translated) continue;
-            for (const Text& text : SamplesOf(row)) {
-                // Translated whole, or as its pattern with the argument filled in.
-                const std::string whole = English(text);
-                const bool found = !translator.translate(qt::kGameTextContext, whole.c_str()).isEmpty() ||
-                                   !translator.translate(qt::kGameTextContext, row.english).isEmpty();
-                EXPECT_TRUE(found) << row.key << ": " << whole;
-            }
-        }
-    }
-}
-
 struct Message {
     QString context, source, translation;
+    QString id;  // a text of the game's (view/texts.cpp), translated by id
+    bool finished = true;
 };
 
-std::vector<Message> ReadTs(const QString& language) {
+QStringList Placeholders(const QString& s) {
+    QStringList found;
+    for (const auto& m : QRegularExpression("%\\d").globalMatch(s)) found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The messages of a language's .ts file. `expectFinished`: each
+// translation is finished (lupdate marks one unfinished when its English
+// changed).
+std::vector<Message> ReadTs(const QString& language, bool expectFinished = true) {
     QFile file(QString("%1/translations/vorlane_%2.ts").arg(VORLANE_SOURCE_DIR, language));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     std::vector<Message> messages;
-    QString context;
+    QString context, id;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -80,11 +62,14 @@ std::vector<Message> ReadTs(const QString& language) {
             EXPECT_EQ(xml.attributes().value("language"), language);
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            id = xml.attributes().value("id").toString();
         } else if (xml.name() == u"source") {
-            messages.push_back({context, xml.readElementText(), {}});
+            messages.push_back({context, xml.readElementText(), {}, id});
         } else if (xml.name() == u"translation") {
             Message& m = messages.back();
-            EXPECT_FALSE(xml.attributes().hasAttribute("type"))
+            m.finished = !xml.attributes().hasAttribute("type");
+            EXPECT_TRUE(m.finished || !expectFinished)
                 << language.toStdString() << ": " << m.source.toStdString() << " is "
                 << xml.attributes().value("type").toString().toStdString();
             m.translation = xml.readElementText();
@@ -94,11 +79,40 @@ std::vector<Message> ReadTs(const QString& language) {
     return messages;
 }
 
-QStringList Placeholders(const QString& s) {
-    QStringList found;
-    for (const auto& m : QRegularExpression("%\\d").globalMatch(s)) found << m.captured();
-    found.sort();
-    return found;
+// Every id of the game's texts, not only those a sample of games reaches:
+// each one meant to be translated has, in every language, a finished
+// translation of its English as the table writes it today, keeping its
+// placeholders. An English text reworded in view/texts.cpp no longer
+// matches the source its translations were made from (and once lupdate has
+// run, they are marked unfinished): this fails until each language has
+// been looked at again, instead of the window showing English.
+TEST(GameTexts, EveryTextIdHasAFinishedTranslationOfItsEnglishInEveryLanguage) {
+    for (const QString& language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        std::map<QString, Message> byId;
+        for (const Message& m : ReadTs(language, false)) {
+            if (!m.id.isEmpty()) byId[m.id] = m;
+        }
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(":/i18n/game/vorlane_" + language));
+        for (const TextRow& row : AllTexts()) {
+            const QString key = QString::fromLatin1(row.key);
+            if (!row.translated) {
+                EXPECT_EQ(byId.count(key), 0u) << row.key << " is shown as it is, yet translated";
+                continue;
+            }
+            const auto found = byId.find(key);
+            ASSERT_NE(found, byId.end()) << row.key << " (\"" << row.english << "\") has no translation";
+            const Message& m = found->second;
+            EXPECT_EQ(m.source.toStdString(), row.english)
+                << row.key << ": translated from another English; update the translations (lupdate) and look again";
+            EXPECT_TRUE(m.finished) << row.key << ": the translation is not finished";
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << row.key;
+            EXPECT_EQ(Placeholders(m.translation), Placeholders(QString::fromUtf8(row.english))) << row.key;
+            // The program's catalogue of ids has it too.
+            EXPECT_EQ(translator.translate(nullptr, row.key), m.translation) << row.key;
+        }
+    }
 }
 
 TEST(Translations, EveryLanguageTranslatesEveryTextWithItsPlaceholdersAndOneMnemonic) {
@@ -126,9 +140,16 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
 }
 
-// A message as the translations installed now show it.
+// A message as the translations installed now show it: a text of the
+// game's by its id, as the window looks it up.
 QString ShownNow(const Message& m) {
+    if (!m.id.isEmpty()) return qtTrId(m.id.toUtf8().constData());
     return QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+}
+
+// Two messages are the same text: the same id, or the same context and English.
+bool SameText(const Message& a, const Message& b) {
+    return a.id.isEmpty() ? a.context == b.context && a.source == b.source : a.id == b.id;
 }
 
 // The translations InstallTranslations put in, taken out again.
@@ -167,12 +188,12 @@ TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
     const std::vector<Message> latin = ReadTs("es_419");
     const auto inLatinFile = [&](const Message& m) {
         return std::any_of(latin.begin(), latin.end(),
-                           [&](const Message& l) { return l.context == m.context && l.source == m.source; });
+                           [&](const Message& l) { return SameText(l, m); });
     };
     const std::vector<Message> spanish = ReadTs("es");
     for (const Message& l : latin) {
         EXPECT_TRUE(std::any_of(spanish.begin(), spanish.end(),
-                                [&](const Message& m) { return l.context == m.context && l.source == m.source; }))
+                                [&](const Message& m) { return SameText(l, m); }))
             << "vorlane_es_419.ts holds a text vorlane_es.ts does not: " << l.source.toStdString();
     }
     const QRegularExpression germanOnly("[ßẞ„“‚‘]");
