@@ -17,10 +17,12 @@
 #include "window/startup_failure.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered without a window, on standard
+    // output as it was given: one that is closed cannot take the answer.
+    // Nothing here opens a file.
+    if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
     // Before anything else: no library may write into another file.
     vorlane::qt::OpenClosedStandardStreams();
-    // --help and --version are answered without a window.
-    if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
 
     // Without a display this ends the program with a clear line.
     const std::unique_ptr<QApplication> app = vorlane::qt::CreateApplication(argc, argv);
