@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QAction>
@@ -149,7 +150,9 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     : QMainWindow(parent),
       g_(random),
       pictures_(pictures),
-      sound_(std::filesystem::path(fxFolder.toStdString())) {
+      sound_(std::filesystem::path(fxFolder.toStdString()), [](const std::string& line) {
+          std::fprintf(stderr, "vorlane: %s\n", line.c_str());
+      }) {
     setObjectName("frmVorlane");
     // A fixed border with a close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
