@@ -164,8 +164,8 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
-    Arrange();
     reticle_ = new ReticleWindow(this);
+    Arrange();
 
     clock_.start();
     for (int i = 0; i < kTimerCount; ++i) {
@@ -185,6 +185,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         scale_ = scale;
         Arrange();
         if (rendered_) RenderPictures();  // each picture for its new size
+        RenderReticle();  // on its cell, also where the window keeps its place
     });
     fit->PlaceCentred();
 
@@ -358,6 +359,7 @@ void MainWindow::Arrange() {
     for (int board = 0; board < 2; ++board) {
         for (int i = 0; i < kCells; ++i) cells_[board][i]->setGeometry(Pixels(layout::CellRect(board, i), k));
     }
+    reticle_->SetScale(k);
     fraMenu_->setGeometry(Pixels(layout::kFraMenu, k));
     fraAI_->setGeometry(Pixels(layout::kFraAI, k));
     buttonStyle_->SetScale(k);
@@ -661,6 +663,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    RenderReticle();
+}
+
+// A window fitted to a new scale keeps its place on the screen as often as
+// not: its cells move all the same.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
     RenderReticle();
 }
 

@@ -6,7 +6,9 @@
 // screen and a real click reaches the computer's last cell; a start on a
 // Wayland session without the Wayland plugin says nothing.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +96,55 @@ TEST_F(Desktop, TheRingIsNoEntryOfTheListsTakesNoFocusAndGoesAwayWithTheWindow) 
         const QRect cell(W().Cell(0, 44)->mapToGlobal(QPoint(0, 0)), W().Cell(0, 44)->size());
         return cell.contains(ring->mapToGlobal(QPoint(24, 24)));
     }));
+}
+
+// The screen changes size under the running game (a monitor or resolution
+// changed): the window is fitted again, and the ring stays on the cell it
+// marks, at the size of the cells, also when the window keeps its place on
+// the screen and only its size changes.
+TEST_F(Desktop, TheRingStaysOnItsCellWhenTheScreenChangesSize) {
+    const auto setScreen = [](int width, int height) {
+        const int rc = QProcess::execute("/usr/bin/python3", {SourceFolder("tests/window/set_screen_size.py"),
+                                                              QString::number(width), QString::number(height)});
+        ASSERT_EQ(rc, 0) << "cannot make the screen " << width << " x " << height;
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    const int aimed = 44;
+    Exchange(9, aimed);
+    qt::ReticleWindow* ring = W().Reticle();
+    const auto pitch = [&] { return W().Cell(0, 1)->x() - W().Cell(0, 0)->x(); };
+    // Twice the pitch across, as at full size (48 pixels over a pitch of
+    // 24), and centred on the cell within half a pixel (a ring of an even
+    // size over a cell of an odd one).
+    const auto onItsCell = [&] {
+        const QWidget* cell = W().Cell(0, aimed);
+        const QPointF off = QRectF(ring->mapToGlobal(QPoint(0, 0)), QSizeF(ring->size())).center() -
+                            QRectF(cell->mapToGlobal(QPoint(0, 0)), QSizeF(cell->size())).center();
+        return ring->isVisible() && ring->width() == 2 * pitch() && ring->height() == ring->width() &&
+               std::abs(off.x()) <= 0.5 && std::abs(off.y()) <= 0.5;
+    };
+    ASSERT_TRUE(WaitUntil(onItsCell));
+    // In the top-left corner the window keeps its place on every screen.
+    W().move(0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return W().frameGeometry().topLeft() == QPoint(0, 0) && onItsCell(); }));
+
+    const struct {
+        int width, height;
+        bool fullSize;
+    } screens[] = {{640, 480, false}, {screen.width(), screen.height(), true}, {1024, 600, false},
+                   {screen.width(), screen.height(), true}};
+    for (const auto& to : screens) {
+        SCOPED_TRACE(std::to_string(to.width) + " x " + std::to_string(to.height));
+        const int before = pitch();
+        setScreen(to.width, to.height);
+        EXPECT_TRUE(WaitUntil([&] { return (pitch() == layout::kFullScale) == to.fullSize && pitch() != before; }))
+            << "the window is not fitted again: a pitch of " << pitch();
+        EXPECT_EQ(W().frameGeometry().topLeft(), QPoint(0, 0)) << "the window did not keep its place";
+        EXPECT_TRUE(WaitUntil(onItsCell)) << "the ring is " << ring->width() << " pixels across at "
+                                          << ring->mapToGlobal(QPoint(0, 0)).x() << ","
+                                          << ring->mapToGlobal(QPoint(0, 0)).y() << " over a pitch of " << pitch();
+    }
 }
 
 // Docks and task switchers pick the size they show from _NET_WM_ICON.
