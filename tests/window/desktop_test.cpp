@@ -203,29 +203,38 @@ TEST_F(SmallScreen, TheWholeWindowLiesOnTheScreenAndAClickReachesJ1) {
     EXPECT_TRUE(W().MoveLog()->toPlainText().contains("J1")) << W().MoveLog()->toPlainText().toStdString();
 }
 
+// A copy of the program in `home` whose qt.conf offers only the platform
+// plugins named (and every other kind of plugin): a system without the
+// others.
+QString ProgramWithPlatforms(const QTemporaryDir& home, const QStringList& platforms) {
+    const QDir dir(home.path());
+    const QString program = dir.filePath("vorlane");
+    EXPECT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
+    for (const char* data : {"Images", "FX"}) EXPECT_TRUE(QFile::link(SourceFolder(data), dir.filePath(data)));
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    EXPECT_TRUE(dir.mkpath("plugins/platforms"));
+    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (kind == "platforms") continue;
+        EXPECT_TRUE(QFile::link(plugins.filePath(kind), dir.filePath("plugins/" + kind)));
+    }
+    for (const QString& platform : platforms) {
+        EXPECT_TRUE(QFile::link(plugins.filePath("platforms/" + platform), dir.filePath("plugins/platforms/" + platform)));
+    }
+    QFile conf(dir.filePath("qt.conf"));
+    EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("plugins")) + "\n");
+    return program;
+}
+
 // On a Wayland session Qt tries Wayland first; without the Wayland plugin
 // it goes on to X11, which is a normal start: nothing on the console. A
-// copy of the program whose qt.conf leaves the plugin out stands for a
-// system without qt6-wayland.
+// copy of the program without the plugin stands for a system without
+// qt6-wayland.
 TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
     QTemporaryDir home, runtime;
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QDir dir(home.path());
-    const QString program = dir.filePath("vorlane");
-    ASSERT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
-    for (const char* data : {"Images", "FX"}) ASSERT_TRUE(QFile::link(SourceFolder(data), dir.filePath(data)));
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    ASSERT_TRUE(dir.mkpath("plugins/platforms"));
-    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (kind == "platforms") continue;
-        ASSERT_TRUE(QFile::link(plugins.filePath(kind), dir.filePath("plugins/" + kind)));
-    }
-    ASSERT_TRUE(QFile::link(plugins.filePath("platforms/libqxcb.so"), dir.filePath("plugins/platforms/libqxcb.so")));
-    QFile conf(dir.filePath("qt.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("plugins")) + "\n");
-    conf.close();
+    const QString program = ProgramWithPlatforms(home, {"libqxcb.so"});
 
     QProcess run;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -244,6 +253,32 @@ TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
     run.terminate();
     ASSERT_TRUE(run.waitForFinished(kHangGuardMs));
     EXPECT_EQ(QString::fromLocal8Bit(run.readAllStandardError()), "");
+}
+
+// An X server that answers, and a program that cannot start its window
+// system on it (here: without the X11 plugin, as on a system that lacks
+// it; memory or open files that run out are told the same way): the one
+// line names the display, says it could not be used, and why; it does not
+// say that no display could be opened.
+TEST(ReachableDisplay, ADisplayThatAnswersButCannotBeUsedIsNotCalledMissing) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString program = ProgramWithPlatforms(home, {"libqoffscreen.so"});
+    QProcess run;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "xcb");
+    e.insert("SDL_AUDIODRIVER", "dummy");
+    run.setProcessEnvironment(e);
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForFinished(kHangGuardMs)) << "the program did not end";
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("vorlane: cannot start the window system on the display " + qEnvironmentVariable("DISPLAY") +
+                                 ": "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains("\"xcb\"")) << error.toStdString();
 }
 
 }  // namespace
