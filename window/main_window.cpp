@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QAction>
@@ -151,7 +152,9 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     : QMainWindow(parent),
       g_(random),
       pictures_(pictures),
-      sound_(std::filesystem::path(fxFolder.toStdString())) {
+      sound_(std::filesystem::path(fxFolder.toStdString()), [](const std::string& line) {
+          std::fprintf(stderr, "vorlane: %s\n", line.c_str());
+      }) {
     setObjectName("mainWindow");
     // A fixed border with a close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -163,8 +166,8 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
-    Arrange();
     reticle_ = new ReticleWindow(this);
+    Arrange();
 
     clock_.start();
     for (int i = 0; i < kTimerCount; ++i) {
@@ -184,6 +187,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         scale_ = scale;
         Arrange();
         if (drawn_) RenderPictures(*drawn_);  // each picture for its new size
+        RenderAimRing();  // on its cell, also where the window keeps its place
     });
     fit->PlaceCentred();
 
@@ -353,6 +357,7 @@ void MainWindow::Arrange() {
     }
     optionsFrame_->setGeometry(Pixels(layout::kOptionsFrame, k));
     levelsFrame_->setGeometry(Pixels(layout::kLevelsFrame, k));
+    reticle_->SetScale(k);
     buttonStyle_->SetScale(k);
     for (int n = 1; n <= kLevelCount; ++n) {
         levelButtons_[n - 1]->setGeometry(Pixels(layout::LevelButtonRect(n), k));
@@ -623,6 +628,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    RenderAimRing();
+}
+
+// A window fitted to a new scale keeps its place on the screen as often as
+// not: its cells move all the same.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
     RenderAimRing();
 }
 

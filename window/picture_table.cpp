@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <utility>
 
 #include <QCoreApplication>
@@ -12,6 +11,7 @@
 #include <QScreen>
 
 #include "view/layout.h"
+#include "window/alongside.h"
 #include "window/application.h"
 #include "window/picture_file.h"
 
@@ -67,10 +67,11 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
     RegisterBuiltInPictures();
 
     // The picture files for the scale are read on a thread of their own
-    // meanwhile (each thread writes its own elements of `images`).
+    // meanwhile (each thread writes its own elements of `images`), or after
+    // the 1x ones where no thread can be had.
     std::future<void> readingFiner;
     if (scale > 1) {
-        readingFiner = std::async(std::launch::async, [&images, &dir, scale, finer] {
+        readingFiner = Alongside([&images, &dir, scale, finer] {
             QString reason;
             for (const Picture p : AllPictures()) {
                 const QString name = ScaledName(QString::fromUtf8(PictureFile(p)), scale);
@@ -136,8 +137,7 @@ std::optional<PictureTable> PictureTable::LoadAlongside(const QString& folder, Q
                                                         const std::function<void()>& meanwhile) {
     // `meanwhile` leaves `error` alone.
     const int scale = ScaleForScreens();
-    auto reading = std::async(std::launch::async,
-                              [&folder, &error, scale] { return Read(folder, error, scale); });
+    auto reading = Alongside([&folder, &error, scale] { return Read(folder, error, scale); });
     meanwhile();
     std::optional<PictureImages> images = reading.get();
     if (!images) return std::nullopt;

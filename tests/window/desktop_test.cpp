@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -106,6 +107,55 @@ TEST_F(Desktop, TheRingIsNoEntryOfTheListsTakesNoFocusAndGoesAwayWithTheWindow) 
         const QRect cell(W().Cell(0, 44)->mapToGlobal(QPoint(0, 0)), W().Cell(0, 44)->size());
         return cell.contains(ring->mapToGlobal(QPoint(24, 24)));
     }));
+}
+
+// The screen changes size under the running game (a monitor or resolution
+// changed): the window is fitted again, and the ring stays on the cell it
+// marks, at the size of the cells, also when the window keeps its place on
+// the screen and only its size changes.
+TEST_F(Desktop, TheRingStaysOnItsCellWhenTheScreenChangesSize) {
+    const auto setScreen = [](int width, int height) {
+        const int rc = QProcess::execute("/usr/bin/python3", {SourceFolder("tests/window/set_screen_size.py"),
+                                                              QString::number(width), QString::number(height)});
+        ASSERT_EQ(rc, 0) << "cannot make the screen " << width << " x " << height;
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    const int aimed = 44;
+    Exchange(9, aimed);
+    qt::ReticleWindow* ring = W().Reticle();
+    const auto pitch = [&] { return W().Cell(0, 1)->x() - W().Cell(0, 0)->x(); };
+    // Twice the pitch across, as at full size (48 pixels over a pitch of
+    // 24), and centred on the cell within half a pixel (a ring of an even
+    // size over a cell of an odd one).
+    const auto onItsCell = [&] {
+        const QWidget* cell = W().Cell(0, aimed);
+        const QPointF off = QRectF(ring->mapToGlobal(QPoint(0, 0)), QSizeF(ring->size())).center() -
+                            QRectF(cell->mapToGlobal(QPoint(0, 0)), QSizeF(cell->size())).center();
+        return ring->isVisible() && ring->width() == 2 * pitch() && ring->height() == ring->width() &&
+               std::abs(off.x()) <= 0.5 && std::abs(off.y()) <= 0.5;
+    };
+    ASSERT_TRUE(WaitUntil(onItsCell));
+    // In the top-left corner the window keeps its place on every screen.
+    W().move(0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return W().frameGeometry().topLeft() == QPoint(0, 0) && onItsCell(); }));
+
+    const struct {
+        int width, height;
+        bool fullSize;
+    } screens[] = {{640, 480, false}, {screen.width(), screen.height(), true}, {1024, 600, false},
+                   {screen.width(), screen.height(), true}};
+    for (const auto& to : screens) {
+        SCOPED_TRACE(std::to_string(to.width) + " x " + std::to_string(to.height));
+        const int before = pitch();
+        setScreen(to.width, to.height);
+        EXPECT_TRUE(WaitUntil([&] { return (pitch() == layout::kFullScale) == to.fullSize && pitch() != before; }))
+            << "the window is not fitted again: a pitch of " << pitch();
+        EXPECT_EQ(W().frameGeometry().topLeft(), QPoint(0, 0)) << "the window did not keep its place";
+        EXPECT_TRUE(WaitUntil(onItsCell)) << "the ring is " << ring->width() << " pixels across at "
+                                          << ring->mapToGlobal(QPoint(0, 0)).x() << ","
+                                          << ring->mapToGlobal(QPoint(0, 0)).y() << " over a pitch of " << pitch();
+    }
 }
 
 // Docks and task switchers pick the size they show from _NET_WM_ICON.
@@ -251,29 +301,38 @@ TEST_F(SmallScreenBoxes, EveryBoxLiesOnTheAreaWithItsButtonInside) {
     }
 }
 
+// A copy of the program in `home` whose qt.conf offers only the platform
+// plugins named (and every other kind of plugin): a system without the
+// others.
+QString ProgramWithPlatforms(const QTemporaryDir& home, const QStringList& platforms) {
+    const QDir dir(home.path());
+    const QString program = dir.filePath("vorlane");
+    EXPECT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
+    for (const char* data : {"Images", "FX"}) EXPECT_TRUE(QFile::link(SourceFolder(data), dir.filePath(data)));
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    EXPECT_TRUE(dir.mkpath("plugins/platforms"));
+    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (kind == "platforms") continue;
+        EXPECT_TRUE(QFile::link(plugins.filePath(kind), dir.filePath("plugins/" + kind)));
+    }
+    for (const QString& platform : platforms) {
+        EXPECT_TRUE(QFile::link(plugins.filePath("platforms/" + platform), dir.filePath("plugins/platforms/" + platform)));
+    }
+    QFile conf(dir.filePath("qt.conf"));
+    EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("plugins")) + "\n");
+    return program;
+}
+
 // On a Wayland session Qt tries Wayland first; without the Wayland plugin
 // it goes on to X11, which is a normal start: nothing on the console. A
-// copy of the program whose qt.conf leaves the plugin out stands for a
-// system without qt6-wayland.
+// copy of the program without the plugin stands for a system without
+// qt6-wayland.
 TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
     QTemporaryDir home, runtime;
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QDir dir(home.path());
-    const QString program = dir.filePath("vorlane");
-    ASSERT_TRUE(QFile::copy(VORLANE_PROGRAM, program));
-    for (const char* data : {"Images", "FX"}) ASSERT_TRUE(QFile::link(SourceFolder(data), dir.filePath(data)));
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    ASSERT_TRUE(dir.mkpath("plugins/platforms"));
-    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (kind == "platforms") continue;
-        ASSERT_TRUE(QFile::link(plugins.filePath(kind), dir.filePath("plugins/" + kind)));
-    }
-    ASSERT_TRUE(QFile::link(plugins.filePath("platforms/libqxcb.so"), dir.filePath("plugins/platforms/libqxcb.so")));
-    QFile conf(dir.filePath("qt.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("plugins")) + "\n");
-    conf.close();
+    const QString program = ProgramWithPlatforms(home, {"libqxcb.so"});
 
     QProcess run;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -292,6 +351,32 @@ TEST(QuietStart, AWaylandSessionWithoutTheWaylandPluginFallsBackToX11Quietly) {
     run.terminate();
     ASSERT_TRUE(run.waitForFinished(kHangGuardMs));
     EXPECT_EQ(QString::fromLocal8Bit(run.readAllStandardError()), "");
+}
+
+// An X server that answers, and a program that cannot start its window
+// system on it (here: without the X11 plugin, as on a system that lacks
+// it; memory or open files that run out are told the same way): the one
+// line names the display, says it could not be used, and why; it does not
+// say that no display could be opened.
+TEST(ReachableDisplay, ADisplayThatAnswersButCannotBeUsedIsNotCalledMissing) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString program = ProgramWithPlatforms(home, {"libqoffscreen.so"});
+    QProcess run;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "xcb");
+    e.insert("SDL_AUDIODRIVER", "dummy");
+    run.setProcessEnvironment(e);
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForFinished(kHangGuardMs)) << "the program did not end";
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("vorlane: cannot start the window system on the display " + qEnvironmentVariable("DISPLAY") +
+                                 ": "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains("\"xcb\"")) << error.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // routes them; on Wayland (a headless weston) it is drawn over the main
 // window's own controls. Both are checked on what the server shows: the
 // same size, colour, hole, places and times.
+#include <cmath>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -179,6 +181,49 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     EXPECT_TRUE(WaitUntil([&] {
         return GlobalRect(W().Cell(0, aimed)) == cellBefore.translated(40, 30) && holeOnCell(aimed);
     }));
+}
+
+// On a screen so small that the window is drawn at its smallest scale the
+// ring keeps its size in proportion to the cells (twice their pitch, as 48
+// pixels are at full size), its edge traced in device pixels, its centre
+// on the aimed cell and its hole letting clicks through to it.
+using SmallestFitRing = WindowFixture;
+
+TEST_F(SmallestFitRing, KeepsItsSizeInProportionToTheCellsAndItsHoleOnTheCell) {
+    const int pitch = W().Cell(0, 1)->x() - W().Cell(0, 0)->x();
+    ASSERT_EQ(pitch, layout::kSmallestScale) << "the window is not drawn at its smallest scale";
+    qt::ReticleWindow* ring = W().Reticle();
+    const int size = layout::ScaledPixels(layout::kAimRingSize, layout::kSmallestScale);
+    EXPECT_EQ(ring->size(), QSize(size, size));
+    EXPECT_EQ(size, 2 * pitch);
+
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    ASSERT_TRUE(WaitUntil([&] { return ring->isVisible(); }));
+    const int aimed = 44;
+    Exchange(9, aimed);
+    // Within half a pixel: a ring of an even size over a cell of an odd one.
+    const auto offCentre = [&] {
+        return QRectF(GlobalRect(ring)).center() - QRectF(GlobalRect(W().Cell(0, aimed))).center();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(offCentre().x()) <= 0.5 && std::abs(offCentre().y()) <= 0.5; }))
+        << "the ring's centre is " << offCentre().x() << ", " << offCentre().y() << " off the cell's";
+    const QPoint centre = GlobalRect(ring).center();
+    EXPECT_TRUE(WaitUntil([&] { return bool(ScreenShowsTheRing(W())); })) << ScreenShowsTheRing(W()).message();
+
+    // The hole lets a click through to the aimed cell; the ring, over the
+    // cell below, keeps one from that cell.
+    const QPoint onRing(0, size / 3);
+    ASSERT_FALSE(ring->Shape().contains(ring->rect().center()));
+    ASSERT_TRUE(ring->Shape().contains(ring->rect().center() + onRing));
+    ASSERT_TRUE(GlobalRect(W().Cell(0, aimed + 10)).contains(centre + onRing));
+    QSignalSpy onAimed(W().Cell(0, aimed), &qt::CellWidget::released);
+    QSignalSpy onBelow(W().Cell(0, aimed + 10), &qt::CellWidget::released);
+    ClickOnScreen(W(), centre);
+    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 1; }));
+    ClickOnScreen(W(), centre + onRing);
+    ClickOnScreen(W(), centre);
+    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 2; }));
+    EXPECT_EQ(onBelow.count(), 0);
 }
 
 }  // namespace
