@@ -4,19 +4,18 @@
 
 namespace vorlane {
 
-bool GameOver(const GameState& g) { return !g.PlacementPhase && !g.BattleOn; }
+bool GameOver(const GameState& g) { return !g.placing && !g.battleOn; }
 
 void TakeRequests(GameState& g) {
-    g.Window.Sounds.clear();
-    g.Window.MessageBoxes.clear();
-    g.Window.PrintedLines.clear();
+    g.requests = {};
+    g.printedLines.clear();
 }
 
 AutoPlayer::AutoPlayer(GameState& g, std::uint64_t seed) : g_(g), clock_(g), choices_(seed) {}
 
 bool ComputerBusy(const GameState& g) {
-    const WindowModel& w = g.Window;
-    return w.tmrAIPlacement.Enabled || (w.tmrAIAttack.Enabled && g.BattleOn && g.ComputerTurn);
+    return g.timers[TimerId::ComputerPlacement].enabled ||
+           (g.timers[TimerId::ComputerAttack].enabled && g.battleOn && g.computerTurn);
 }
 
 // Mostly the board the phase asks for; now and then the other one, which
@@ -24,11 +23,11 @@ bool ComputerBusy(const GameState& g) {
 void AutoPlayer::Click() {
     const int cell = static_cast<int>(choices_.Next() % kCells);
     const bool wrongBoard = choices_.Next() % 8 == 0;
-    const bool board1 = g_.PlacementPhase != wrongBoard;
+    const bool board1 = g_.placing != wrongBoard;
     if (board1) {
-        imgWater_MouseUp(g_, cell);
+        PlayerCellReleased(g_, cell);
     } else {
-        imgWater2_MouseUp(g_, cell);
+        ComputerCellReleased(g_, cell);
     }
     clock_.Sync();
     ++counts_.Clicks;
@@ -42,17 +41,17 @@ bool AutoPlayer::PlayGame(const std::function<void()>& afterEvent, long long max
         // player mostly clicks. Either way the other thing happens too.
         const bool tick = (choices_.Next() % 8 == 0) != busy;
         if (tick) {
-            const bool computerFiring = g_.BattleOn && g_.ComputerTurn;
+            const bool computerFiring = g_.battleOn && g_.computerTurn;
             const std::optional<TimerId> id = clock_.Step(clock_.Now() + 10'000);
-            if (id == TimerId::AIAttack) {
+            if (id == TimerId::ComputerAttack) {
                 ++counts_.AttackTicks;
                 if (computerFiring) ++turnTicks_;
                 counts_.LongestComputerTurn = std::max(counts_.LongestComputerTurn, turnTicks_);
             }
         } else {
-            const bool wasComputerTurn = g_.ComputerTurn;
+            const bool wasComputerTurn = g_.computerTurn;
             Click();
-            if (!wasComputerTurn && g_.ComputerTurn) turnTicks_ = 0;  // a new computer turn
+            if (!wasComputerTurn && g_.computerTurn) turnTicks_ = 0;  // a new computer turn
         }
         ++counts_.Events;
         if (afterEvent) afterEvent();

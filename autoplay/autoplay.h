@@ -20,7 +20,7 @@ struct AutoplayCounts {
 
 class AutoPlayer {
 public:
-    // `g` must have been started (Form_Load); `seed` fixes the clicks.
+    // `g` must have been started (StartUp); `seed` fixes the clicks.
     AutoPlayer(GameState& g, std::uint64_t seed);
 
     // Plays the current game to its end. `afterEvent` runs after every

@@ -14,7 +14,7 @@ using namespace vorlane;
 
 // A started game with a seeded random source.
 struct StartedGame {
-    explicit StartedGame(std::uint64_t seed) : random(seed), g(random) { Form_Load(g); }
+    explicit StartedGame(std::uint64_t seed) : random(seed), g(random) { StartUp(g); }
     SeededRandom random;
     GameState g;
 };
@@ -23,12 +23,12 @@ struct StartedGame {
 void BM_WholeGame(benchmark::State& state) {
     StartedGame game(42);
     GameState& g = game.g;
-    SelectDifficulty(g, static_cast<int>(state.range(0)));
+    SelectLevel(g, static_cast<int>(state.range(0)));
     AutoPlayer player(g, 7);
     for (auto _ : state) {
         player.PlayGame();
-        g.Window.Sounds.clear();
-        mnuReset_Click(g);
+        g.requests.sounds.clear();
+        NewGame(g);
     }
     state.counters["events/game"] =
         benchmark::Counter(static_cast<double>(player.Counts().Events),
@@ -40,8 +40,8 @@ BENCHMARK(BM_WholeGame)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 void BM_MovesTick(benchmark::State& state) {
     StartedGame game(1);
     for (auto _ : state) {
-        tmrMoves_Timer(game.g);
-        benchmark::DoNotOptimize(game.g.MovesMade);
+        MoveCountTick(game.g);
+        benchmark::DoNotOptimize(game.g.cellsFiredAt);
     }
 }
 BENCHMARK(BM_MovesTick);
@@ -50,8 +50,8 @@ BENCHMARK(BM_MovesTick);
 void BM_NewGame(benchmark::State& state) {
     StartedGame game(1);
     for (auto _ : state) {
-        mnuReset_Click(game.g);
-        benchmark::DoNotOptimize(game.g.Board1);
+        NewGame(game.g);
+        benchmark::DoNotOptimize(game.g.boards);
     }
 }
 BENCHMARK(BM_NewGame);
@@ -60,9 +60,9 @@ BENCHMARK(BM_NewGame);
 // 34, searched from 450 down with 3001 probes per weight.
 WeightGrid VeryHardOpeningGrid() {
     StartedGame game(3);
-    SelectDifficulty(game.g, 5);
-    LevelOf(5)->FiringPick(game.g);  // builds the grid, fires nothing
-    return game.g.Weights;
+    SelectLevel(game.g, 5);
+    LevelOf(5)->firingPick(game.g);  // builds the grid, fires nothing
+    return game.g.weights;
 }
 
 void BM_SearchClosedForm(benchmark::State& state) {
@@ -87,11 +87,11 @@ BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMicrosecond);
 void BM_LevelPick(benchmark::State& state) {
     StartedGame game(9);
     const int level = static_cast<int>(state.range(0));
-    SelectDifficulty(game.g, level);
-    const CellPick pick = LevelOf(level)->FiringPick;
+    SelectLevel(game.g, level);
+    const CellPick pick = LevelOf(level)->firingPick;
     for (auto _ : state) {
         pick(game.g);
-        benchmark::DoNotOptimize(game.g.TargetIndex);
+        benchmark::DoNotOptimize(game.g.targetCell);
     }
 }
 BENCHMARK(BM_LevelPick)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
@@ -103,15 +103,15 @@ void BM_PicksAtTheBound(benchmark::State& state) {
     StartedGame game(13);
     GameState& g = game.g;
     const int level = static_cast<int>(state.range(0));
-    SelectDifficulty(g, level);
+    SelectLevel(g, level);
     AutoPlayer player(g, 17);
-    while (CellsFiredAt(g.Board1) < 30 && !player.PlayGame({}, 1)) {
+    while (CellsFiredAt(g.boards[kHuman]) < 30 && !player.PlayGame({}, 1)) {
     }
-    if (!g.BattleOn) state.SkipWithError("the game ended before the middle");
-    const CellPick pick = LevelOf(level)->FiringPick;
+    if (!g.battleOn) state.SkipWithError("the game ended before the middle");
+    const CellPick pick = LevelOf(level)->firingPick;
     for (auto _ : state) {
         for (int k = 0; k < kPickLimit; ++k) pick(g);
-        benchmark::DoNotOptimize(g.TargetIndex);
+        benchmark::DoNotOptimize(g.targetCell);
     }
 }
 BENCHMARK(BM_PicksAtTheBound)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,8 @@
 #include "autoplay/autoplay.h"
 #include "fuzz/game_invariants.h"
 #include "game/events.h"
+#include "view/texts.h"
+#include "view/window_view.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ constexpr int kOffBoardCount = static_cast<int>(sizeof kOffBoard / sizeof kOffBo
 class Session {
 public:
     explicit Session(std::uint64_t seed) : random_(seed), g_(random_), clock_(g_) {
-        Run("Form_Load", 0, false, [&] { Form_Load(g_); });
+        Run("StartUp", 0, false, [&] { StartUp(g_); });
     }
 
     // Runs one event; false once the program would have ended.
@@ -105,24 +107,24 @@ public:
         switch (kind) {
             case Kind::ClickBoard1: {
                 const int cell = operand % kCells;
-                Run("imgWater_MouseUp", cell, false, [&] { imgWater_MouseUp(g_, cell); });
+                Run("PlayerCellReleased", cell, false, [&] { PlayerCellReleased(g_, cell); });
                 break;
             }
             case Kind::ClickBoard2: {
                 const int cell = operand % kCells;
-                Run("imgWater2_MouseUp", cell, false, [&] { imgWater2_MouseUp(g_, cell); });
+                Run("ComputerCellReleased", cell, false, [&] { ComputerCellReleased(g_, cell); });
                 break;
             }
             case Kind::ClickOffBoard: {
                 const int index = kOffBoard[(operand >> 1) % kOffBoardCount];
                 if (operand & 1) {
-                    Run("imgWater2_MouseUp", index, false, [&] { imgWater2_MouseUp(g_, index); });
+                    Run("ComputerCellReleased", index, false, [&] { ComputerCellReleased(g_, index); });
                 } else {
-                    Run("imgWater_MouseUp", index, false, [&] { imgWater_MouseUp(g_, index); });
+                    Run("PlayerCellReleased", index, false, [&] { PlayerCellReleased(g_, index); });
                 }
                 break;
             }
-            case Kind::NewGame: Run("mnuReset_Click", 0, false, [&] { mnuReset_Click(g_); }); break;
+            case Kind::NewGame: Run("NewGame", 0, false, [&] { NewGame(g_); }); break;
             case Kind::Level: ClickLevel(1 + operand % kLevelCount); break;
             case Kind::Tick: TickDirectly(operand % 5); break;
             case Kind::Wait: Wait(operand); break;
@@ -134,7 +136,7 @@ public:
                 break;
             case Kind::Count: break;
         }
-        return !g_.Window.QuitRequested;
+        return !g_.requests.quit;
     }
 
 private:
@@ -149,9 +151,10 @@ private:
     void Checked(const char* name, int argument, bool attackTick) {
         ++gEvents;
         if (gTrace) {
+            const WindowView view = ViewOf(g_);
             std::fprintf(stderr, "t=%lld %s(%d): %s | %s\n", clock_.Now(), name, argument,
-                         g_.Window.lbl1.Caption.c_str(), g_.Window.lbl2.Caption.c_str());
-            for (const std::string& line : g_.Window.PrintedLines) {
+                         English(view.turnLine.text).c_str(), English(view.promptLine.text).c_str());
+            for (const std::string& line : g_.printedLines) {
                 std::fprintf(stderr, "  %s\n", line.c_str());
             }
         }
@@ -165,25 +168,25 @@ private:
     }
 
     void ClickLevel(int n) {
-        Run("optAI_Click", n, false, [&] { SelectDifficulty(g_, n); });
+        Run("SelectLevel", n, false, [&] { SelectLevel(g_, n); });
     }
 
     void TickDirectly(int timer) {
         switch (timer) {
-            case 0: Run("tmrAIPlacement_Timer", 0, false, [&] { tmrAIPlacement_Timer(g_); }); break;
-            case 1: Run("tmrAIAttack_Timer", 0, true, [&] { tmrAIAttack_Timer(g_); }); break;
-            case 2: Run("tmrBlinker_Timer", 0, false, [&] { tmrBlinker_Timer(g_); }); break;
-            case 3: Run("tmrMoves_Timer", 0, false, [&] { tmrMoves_Timer(g_); }); break;
-            default: Run("tmrTarget_Timer", 0, false, [&] { tmrTarget_Timer(g_); }); break;
+            case 0: Run("ComputerPlacementTick", 0, false, [&] { ComputerPlacementTick(g_); }); break;
+            case 1: Run("ComputerAttackTick", 0, true, [&] { ComputerAttackTick(g_); }); break;
+            case 2: Run("BlinkerTick", 0, false, [&] { BlinkerTick(g_); }); break;
+            case 3: Run("MoveCountTick", 0, false, [&] { MoveCountTick(g_); }); break;
+            default: Run("AimRingTick", 0, false, [&] { AimRingTick(g_); }); break;
         }
     }
 
     void Menu(int item) {
         switch (item) {
-            case 0: Run("mnuGrid_Click", 0, false, [&] { mnuGrid_Click(g_); }); break;
-            case 1: Run("mnuCls_Click", 0, false, [&] { mnuCls_Click(g_); }); break;
-            case 2: Run("mnuExit_Click", 0, false, [&] { mnuExit_Click(g_); }); break;
-            default: Run("Form_Unload", 0, false, [&] { Form_Unload(g_); }); break;
+            case 0: Run("PrintGrid", 0, false, [&] { PrintGrid(g_); }); break;
+            case 1: Run("CleanPrint", 0, false, [&] { CleanPrint(g_); }); break;
+            case 2: Run("Exit", 0, false, [&] { Exit(g_); }); break;
+            default: Run("Exit", 0, false, [&] { Exit(g_); }); break;
         }
     }
 
@@ -194,7 +197,7 @@ private:
             turn_.Before(g_);
             const std::optional<TimerId> id = clock_.Step(until);
             if (!id) return;
-            Checked("timer tick", static_cast<int>(*id), *id == TimerId::AIAttack);
+            Checked("timer tick", static_cast<int>(*id), *id == TimerId::ComputerAttack);
         }
     }
 

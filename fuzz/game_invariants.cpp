@@ -3,9 +3,14 @@
 #include <array>
 #include <sstream>
 #include <string_view>
+#include <vector>
+
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
+
+bool GameIsOver(const GameState& g) { return !g.placing && !g.battleOn; }
 
 template <typename... Parts>
 std::string Say(const Parts&... parts) {
@@ -15,117 +20,84 @@ std::string Say(const Parts&... parts) {
 }
 
 const char* SideName(int side) { return side == kHuman ? "P1" : "P2"; }
-
-std::string_view TextFor(i16 c) {
-    switch (c) {
-        case code::Hit: return "Hit";
-        case code::Miss: return "Miss";
-        case code::DeadBoard1: return "Dead";
-        default: return "";
-    }
-}
-
-// The ship whose tag text a cell carries, or -1.
-int ShipOfTag(std::string_view tag) {
-    for (const ShipInfo& info : Fleet) {
-        if (tag == info.Tag) return static_cast<int>(info.ship);
-    }
-    return -1;
-}
-
-bool GameIsOver(const GameState& g) { return !g.PlacementPhase && !g.BattleOn; }
+const char* ShipName(Ship s) { return ClassOf(s).gridTag; }
 
 std::string FlagsBroken(const GameState& g) {
-    if (g.Player2Turn != g.ComputerTurn) return "Player2Turn differs from ComputerTurn";
-    if (g.Player1Turn == g.Player2Turn) return "Player1Turn is not the negation of Player2Turn";
-    if (g.BattleOn && g.PlacementPhase) return "BattleOn and PlacementPhase both set";
+    if (g.player2Turn != g.computerTurn) return "player2Turn differs from computerTurn";
+    if (g.player1Turn == g.player2Turn) return "player1Turn is not the negation of player2Turn";
+    if (g.battleOn && g.placing) return "battleOn and placing both set";
     return {};
 }
 
-std::string CodesBroken(const GameState& g) {
-    for (int i = 0; i < kCells; ++i) {
-        const int r = RowOf(i), c = ColumnOf(i);
-        const i16 b1 = g.Board1(r, c), b2 = g.Board2(r, c);
-        if (b1 < code::DeadBoard1 || b1 > code::Miss) return Say("Board1 cell ", i, " holds ", b1);
-        if (b2 < code::DeadBoard2 || b2 > code::Miss || b2 == code::DeadBoard1) {
-            return Say("Board2 cell ", i, " holds ", b2);
-        }
-        if (g.PlacementPhase && (IsFiredAt(b1) || IsFiredAt(b2))) {
-            return Say("cell ", i, " fired at during the placement");
-        }
-        const std::string& text = g.Board1Text(r, c);
-        if (text != TextFor(b1)) {
-            return Say("Board1Text of cell ", i, " reads '", text, "' over code ", b1);
+std::string CellsBroken(const GameState& g) {
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < kCells; ++i) {
+            const Cell& c = g.boards[side][i];
+            if (g.placing && IsFiredAt(c)) return Say("cell ", i, " fired at during the placement");
+            if ((c.mark == Mark::Hit || c.mark == Mark::Sunk) && !c.ship) {
+                return Say(SideName(side), " cell ", i, " is hit with no ship over it");
+            }
+            if (c.mark == Mark::Miss && c.ship) return Say(SideName(side), " cell ", i, " is a miss over a ship");
         }
     }
     return {};
 }
 
-// What one side's board and cell tags say of each ship.
-struct ShipCount {
-    int Tagged = 0;  // cells carrying its tag
-    int Whole = 0;   // cells still holding its code
-    int Dead = 0;    // tagged cells holding the side's dead code
-};
+// The cells a placement covers, from its anchor along its heading.
+std::vector<int> PlacedCells(const ShipPlacement& p, int length) {
+    std::vector<int> cells;
+    int row = RowOf(p.anchor), column = ColumnOf(p.anchor);
+    for (int k = 0; k < length; ++k) {
+        cells.push_back(InBoard(row, column) ? IndexOf(row, column) : -1);
+        switch (p.heading) {
+            case Heading::Up: ++row; break;
+            case Heading::Down: --row; break;
+            case Heading::Right: ++column; break;
+            case Heading::Left: --column; break;
+        }
+    }
+    return cells;
+}
 
 // Ships are placed in fleet order; `placed` counts those on the board.
 std::string FleetBroken(const GameState& g, int side, int& placed, bool& fleetSunk) {
-    const IntBoard& board = BoardOf(g, side);
-    const auto& cells = CellsOf(g, side);
-    const i16 dead = side == kHuman ? code::DeadBoard1 : code::DeadBoard2;
-    std::array<ShipCount, kShipCount> count{};
-    for (int i = 0; i < kCells; ++i) {
-        const i16 v = board(RowOf(i), ColumnOf(i));
-        if (IsShipCode(v)) ++count[v - 1].Whole;
-        const std::string& tag = cells[i].Tag;
-        const int s = ShipOfTag(tag);
-        if (s >= 0) {
-            ++count[s].Tagged;
-            if (v == dead) ++count[s].Dead;
-            if (v != Fleet[s].Code && v != code::Hit && v != dead) {
-                return Say(SideName(side), " ", Fleet[s].Caption, " covers cell ", i, " holding ", v);
-            }
-        } else if ((tag != "Void" && tag != "Miss") || (tag == "Miss") != (v == code::Miss) ||
-                   (v != code::Water && v != code::Miss)) {
-            return Say(SideName(side), " cell ", i, " tagged '", tag, "' holds ", v);
-        }
-    }
-
-    // The ship being placed and those after it are not on the board yet.
-    int placing = kShipCount;
-    for (const ShipInfo& info : Fleet) {
-        if (!PlacingFlag(g, info.ship, side)) continue;
-        if (placing < kShipCount) return Say(SideName(side), " places two ships at once");
-        placing = static_cast<int>(info.ship);
-    }
-    placed = placing;
+    const Board& board = g.boards[side];
+    const int next = g.shipToPlace[side] ? static_cast<int>(*g.shipToPlace[side]) : kShipCount;
+    placed = next;
     fleetSunk = true;
-    const WindowModel& w = g.Window;
-    for (const ShipInfo& info : Fleet) {
-        const int s = static_cast<int>(info.ship);
-        const ShipCount& n = count[s];
-        const bool isPlaced = s < placing;
-        const i16 health = Health(g, info.ship, side);
-        const bool sunk = SunkFlag(g, info.ship, side);
-        auto who = [&] { return Say(SideName(side), " ", info.Caption, ": "); };
-        if (n.Tagged != (isPlaced ? info.Length : 0)) {
-            return Say(who(), n.Tagged, " cells tagged, placed ", isPlaced);
+    const WindowView view = ViewOf(g);
+    for (const ShipClass& ship : kFleet) {
+        const ShipState& state = g.fleets[side][ship.ship];
+        auto who = [&] { return Say(SideName(side), " ", ShipName(ship.ship), ": "); };
+        const bool isPlaced = static_cast<int>(ship.ship) < next;
+        if (state.placement.has_value() != isPlaced) return Say(who(), "placement ", state.placement.has_value(), " while ", next, " ships stand");
+        int covered = 0, unhit = 0, sunkCells = 0;
+        for (int i = 0; i < kCells; ++i) {
+            if (board[i].ship != ship.ship) continue;
+            ++covered;
+            if (board[i].mark == Mark::Unfired) ++unhit;
+            if (board[i].mark == Mark::Sunk) ++sunkCells;
         }
-        if (health != (isPlaced ? n.Whole : info.Length)) {
-            return Say(who(), "health ", health, " with ", n.Whole, " cells not hit");
+        if (covered != (isPlaced ? ship.length : 0)) return Say(who(), covered, " cells covered, placed ", isPlaced);
+        if (isPlaced) {
+            for (int cell : PlacedCells(*state.placement, ship.length)) {
+                if (cell < 0 || board[cell].ship != ship.ship) return who() + "lies off its placement";
+            }
         }
-        if (sunk != (health == 0) || n.Dead != (sunk ? info.Length : 0)) {
-            return Say(who(), "sunk ", sunk, " with health ", health, " and ", n.Dead, " dead cells");
+        if (state.health != (isPlaced ? unhit : ship.length)) {
+            return Say(who(), "health ", state.health, " with ", unhit, " cells not hit");
         }
-        fleetSunk = fleetSunk && sunk;
+        if (state.sunk != (state.health == 0) || sunkCells != (state.sunk ? ship.length : 0)) {
+            return Say(who(), "sunk ", state.sunk, " with health ", state.health, " and ", sunkCells, " sunk cells");
+        }
+        fleetSunk = fleetSunk && state.sunk;
 
         int overBoard = 0;
-        for (const ImageBox* box :
-             {&HorizontalPicture(w, info.ship)[side], &VerticalPicture(w, info.ship)[side]}) {
-            const bool onBoard = box->Top > w.imgBG.Top;
+        for (const ShipPicture& picture : view.shipPictures[side][ship.ship]) {
+            const bool onBoard = picture.box.Top > layout::kBoardBackground[0].Top;
             overBoard += onBoard ? 1 : 0;
-            if (side == kHuman && onBoard && !box->Visible) return who() + "picture hidden";
-            if (side == kComputer && box->Visible && !sunk && !GameIsOver(g)) {
+            if (side == kHuman && onBoard && !picture.shown) return who() + "picture hidden";
+            if (side == kComputer && picture.shown && !state.sunk && !GameIsOver(g)) {
                 return who() + "picture shown before the ship sank or the game ended";
             }
         }
@@ -137,17 +109,17 @@ std::string FleetBroken(const GameState& g, int side, int& placed, bool& fleetSu
 // Which fleets stand and which are sunk, by the phase the flags name.
 std::string PhaseBroken(const GameState& g, const PerSide<int>& placed, const PerSide<bool>& sunk) {
     const bool bothStand = placed[kHuman] == kShipCount && placed[kComputer] == kShipCount;
-    if (g.PlacementPhase && g.Player1Turn) {
+    if (g.placing && g.player1Turn) {
         if (placed[kHuman] == kShipCount || placed[kComputer] != 0) {
             return Say("the human places with ", placed[kHuman], " and ", placed[kComputer],
                        " ships on the boards");
         }
-    } else if (g.PlacementPhase) {
+    } else if (g.placing) {
         if (placed[kHuman] != kShipCount || placed[kComputer] == kShipCount) {
             return Say("the computer places with ", placed[kHuman], " and ", placed[kComputer],
                        " ships on the boards");
         }
-    } else if (g.BattleOn) {
+    } else if (g.battleOn) {
         if (!bothStand || sunk[kHuman] || sunk[kComputer]) {
             return "a battle without two whole fleets afloat";
         }
@@ -158,19 +130,19 @@ std::string PhaseBroken(const GameState& g, const PerSide<int>& placed, const Pe
 }
 
 std::string CountersBroken(const GameState& g) {
-    for (const i16 n : {g.Player1Wins, g.Player1Losses, g.Player2Wins, g.Player2Losses}) {
+    for (const i16 n : {g.wins[kHuman], g.losses[kHuman], g.wins[kComputer], g.losses[kComputer]}) {
         if (n < 0) return Say("a score counter reads ", n);
     }
-    if (g.Player1Wins != g.Player2Losses || g.Player2Wins != g.Player1Losses) {
-        return Say("score ", g.Player1Wins, "/", g.Player1Losses, " against ", g.Player2Wins, "/",
-                   g.Player2Losses);
+    if (g.wins[kHuman] != g.losses[kComputer] || g.wins[kComputer] != g.losses[kHuman]) {
+        return Say("score ", g.wins[kHuman], "/", g.losses[kHuman], " against ", g.wins[kComputer], "/",
+                   g.losses[kComputer]);
     }
-    for (const i16 n : g.MovesMade) {
+    for (const i16 n : g.cellsFiredAt) {
         if (n < 0 || n > kCells) return Say("a move counter reads ", n);
     }
-    if (g.AILevel < 1 || g.AILevel > kLevelCount) return Say("AILevel ", g.AILevel);
-    if (g.HuntParity != 0 && g.HuntParity != 1) return Say("HuntParity ", g.HuntParity);
-    for (const i16 cell : {g.TargetIndex, g.AnchorIndex}) {
+    if (g.level < 1 || g.level > kLevelCount) return Say("level ", g.level);
+    if (g.huntParity != 0 && g.huntParity != 1) return Say("huntParity ", g.huntParity);
+    for (const i16 cell : {g.targetCell, g.anchorCell}) {
         if (cell < 0 || cell >= kCells) return Say("an aimed cell ", cell);
     }
     return {};
@@ -180,7 +152,7 @@ std::string CountersBroken(const GameState& g) {
 
 std::string BrokenInvariant(const GameState& g) {
     std::string broken = FlagsBroken(g);
-    if (broken.empty()) broken = CodesBroken(g);
+    if (broken.empty()) broken = CellsBroken(g);
     PerSide<int> placed{};
     PerSide<bool> sunk{};
     for (int side = 0; side < 2 && broken.empty(); ++side) {
@@ -192,13 +164,13 @@ std::string BrokenInvariant(const GameState& g) {
 }
 
 void ComputerTurnLength::Before(const GameState& g) {
-    computerToFire_ = !g.PlacementPhase && g.BattleOn && g.ComputerTurn;
+    computerToFire_ = !g.placing && g.battleOn && g.computerTurn;
 }
 
 std::string ComputerTurnLength::After(const GameState& g, bool attackTick) {
     if (attackTick && computerToFire_) ++ticks_;
     const int ticks = ticks_;
-    if (!g.BattleOn || !g.ComputerTurn) ticks_ = 0;
+    if (!g.battleOn || !g.computerTurn) ticks_ = 0;
     if (ticks > kLongestComputerTurn) {
         return Say("a computer turn took ", ticks, " ticks, more than ", kLongestComputerTurn);
     }

@@ -14,17 +14,17 @@ inline constexpr int kLongestComputerTurn = 101;
 
 // The first invariant of `g` that does not hold, described in words; empty
 // when every one holds. Reads `g` only.
-//  - turn and phase flags: Player2Turn and ComputerTurn agree, Player1Turn
-//    is their negation, BattleOn and PlacementPhase are never both set; in
-//    the battle both fleets stand and none is sunk, after it exactly one is
+//  - turn and phase flags: player2Turn and computerTurn agree, player1Turn
+//    is their negation, battleOn and placing are never both set; in the
+//    battle both fleets stand and none is sunk, after it exactly one is
 //    sunk; while the human places, the computer's board is empty;
-//  - board codes: Board1 holds -1 or 0..7, Board2 -2 or 0..7, and
-//    Board1Text reads "Hit", "Miss", "Dead" or nothing to match Board1;
-//  - fleets: each ship is placed whole (its tag on exactly its length of
-//    cells, over its code, a hit or a dead cell) or not at all, in fleet
-//    order; its health equals its cells not yet hit (its full length while
-//    unplaced); it is sunk exactly when its health is 0, and then all its
-//    cells, and only then any, are dead;
+//  - cells: nothing is fired at during the placement; a hit or a sunk cell
+//    lies under a ship, a miss under none;
+//  - fleets: each ship is placed whole (exactly its length of cells, along
+//    its placement) or not at all, in fleet order; its health equals its
+//    cells not yet hit (its full length while unplaced); it is sunk exactly
+//    when its health is 0, and then all its cells, and only then any, are
+//    marked sunk;
 //  - pictures: a placed ship has one picture over its board; the human's is
 //    shown, the computer's stays hidden until the ship sinks or the game
 //    is over;
@@ -40,7 +40,7 @@ class ComputerTurnLength {
 public:
     // Call before every event, then After() once it has run.
     void Before(const GameState& g);
-    // `attackTick`: the event was a tick of tmrAIAttack. Returns a
+    // `attackTick`: the event was a tick of the computer's attack timer. Returns a
     // description of the fault when the turn has grown past
     // kLongestComputerTurn ticks, or empty.
     std::string After(const GameState& g, bool attackTick);

@@ -20,13 +20,13 @@ BOARD1_LEFT=64
 BOARD1_TOP=80
 BOARD2_LEFT=360
 BOARD2_TOP=408
-# Each board's background picture (imgBG, imgBG2), a square around its cells.
+# Each board's background picture, a square around its cells.
 BOARD_BACKGROUND_SIZE=257
 BOARD1_BACKGROUND_LEFT=56
 BOARD1_BACKGROUND_TOP=72
 BOARD2_BACKGROUND_LEFT=352
 BOARD2_BACKGROUND_TOP=400
-# The first level button, "Very Easy" (optAI1).
+# The first level button, "Very Easy".
 LEVEL1_BUTTON_LEFT=72
 LEVEL1_BUTTON_TOP=392
 LEVEL1_BUTTON_WIDTH=81

@@ -80,6 +80,16 @@ bool SoundDevice::Open(bool muted, std::function<void()> lost) {
     return true;
 }
 
+bool SoundDevice::Stopped() const {
+    if (!open_) return false;
+    // The mixer does not say which device number SDL gave it; it is the one
+    // output device open, among SDL's at most 16 (numbered from 1).
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        if (mixer_->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return false;
+    }
+    return true;
+}
+
 void SoundDevice::Close() {
     if (!sdlAudio_) return;
     if (open_) {
@@ -137,11 +147,11 @@ bool SoundDevice::Loaded(std::size_t effect) const {
 }
 
 void SoundDevice::Play(const SoundRequest& request) {
-    const auto effect = static_cast<std::size_t>(request.Player);
+    const auto effect = static_cast<std::size_t>(request.effect);
     if (!open_ || effect >= chunks_.size()) return;
     Mix_Chunk* chunk = chunks_[effect];
     const int channel = static_cast<int>(effect);
-    const int volume = MixerVolume(request.Volume);
+    const int volume = MixerVolume(request.volume);
     rest_.Call([mix = mixer_, channel, chunk, volume] {
         mix->Volume(channel, volume);
         if (chunk == nullptr) {

@@ -1,5 +1,5 @@
 // The computer places its fleet on board 2, one random cell per tick of
-// tmrAIPlacement, by the same rules as the human and without showing it.
+// its placement timer, by the same rules as the human and without showing it.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -9,9 +9,13 @@
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
 #include "support/snapshot.h"
+#include "game/grid_print.h"
+#include "view/texts.h"
 
 namespace vorlane::testing {
 namespace {
+
+using layout::LabelId;
 
 // The human's fleet stands; the computer is to place its own.
 class ComputerPlacement : public GameFixture {
@@ -30,51 +34,56 @@ void RunTicks(GameDriver& d, const std::vector<Tick>& ticks) {
         d.ComputerAnchorTick(t.anchor);
         if (t.rolls.empty()) continue;
         for (int r : t.rolls) d.rnd.PushRoll(r);
-        tmrAIPlacement_Timer(d.g);
+        ComputerPlacementTick(d.g);
     }
 }
 
-std::vector<int> Cells2(GameDriver& d, int code) { return d.CellsWithCode(d.g.Board2, code); }
+// The cells of board 2 that the grid print writes as `code`, sorted.
+std::vector<int> Cells2(GameDriver& d, int code) {
+    std::vector<int> cells;
+    for (int i = 0; i < kCells; ++i) {
+        if (GridCode(d.g.boards[kComputer][i], kComputer) == code) cells.push_back(i);
+    }
+    return cells;
+}
 
 Ship CurrentShip(const GameState& g) {
-    for (const ShipInfo& info : Fleet) {
-        if (PlacingFlag(g, info.ship, kComputer)) return info.ship;
-    }
+    if (g.shipToPlace[kComputer]) return *g.shipToPlace[kComputer];
     ADD_FAILURE() << "no ship to place";
     return Ship::Carrier;
 }
 
 bool AllGrid2(const GameState& g) {
-    return std::all_of(g.Window.imgWater2.begin(), g.Window.imgWater2.end(),
-                       [](const PictureCell& c) { return c.Picture == Picture::Grid2; });
+    const WindowView view = ViewOf(g);
+    return std::all_of(view.cells[kComputer].begin(), view.cells[kComputer].end(),
+                       [](Picture p) { return p == Picture::Grid2; });
 }
 
 TEST_F(ComputerPlacement, AnchorTickTakesTheDrawnCellWithoutMarkingIt) {
     const Snapshot before(g);
     ComputerAnchorTick(At(3, 7));  // cell 67
     EXPECT_TRUE(rnd.Drained());
-    EXPECT_EQ(g.TargetIndex, 67);
-    EXPECT_EQ(g.ClickRow, 3);
-    EXPECT_EQ(g.ClickColumn, 7);
-    EXPECT_TRUE(g.AnchorSet[kComputer]);
-    EXPECT_FALSE(g.AnchorSet[kHuman]);
-    EXPECT_EQ(g.AnchorIndex, 67);
-    EXPECT_EQ(g.AnchorRow, 3);
-    EXPECT_EQ(g.AnchorColumn, 7);
-    EXPECT_EQ(g.Window.lbl2.Caption, kPickDirection);
-    EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
-    EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
-    EXPECT_TRUE(g.Window.tmrAIPlacement.Enabled);
-    EXPECT_TRUE(g.PlacingCarrier[kComputer]);
-    EXPECT_EQ(Snapshot(g).board2, std::vector<int>(kCells, 0));
+    EXPECT_EQ(g.targetCell, 67);
+    EXPECT_EQ(g.clickRow, 3);
+    EXPECT_EQ(g.clickColumn, 7);
+    EXPECT_TRUE(g.anchorSet[kComputer]);
+    EXPECT_FALSE(g.anchorSet[kHuman]);
+    EXPECT_EQ(g.anchorCell, 67);
+    EXPECT_EQ(g.anchorRow, 3);
+    EXPECT_EQ(g.anchorColumn, 7);
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), kPickDirection);
+    EXPECT_EQ(Caption(g, LabelId::TurnLine), "AI's Turn");
+    EXPECT_TRUE(g.timers[TimerId::ComputerPlacement].enabled);
+    EXPECT_EQ(g.shipToPlace[kComputer], Ship::Carrier);
+    EXPECT_EQ(CodesOf(g, kComputer), std::vector<int>(kCells, 0));
     EXPECT_TRUE(AllGrid2(g)) << "no smoke on the computer's board";
-    EXPECT_TRUE(Snapshot(g).pictures1 == before.pictures1);
+    EXPECT_TRUE(Snapshot(g).view.cells[kHuman] == before.view.cells[kHuman]);
 }
 
 // The direction cell is one of the anchor's four index neighbours, by roll.
 // From the right column +1 wraps to the next line and the ship goes down;
 // from the left column -1 wraps to the line above and it goes up. A
-// neighbour outside 0..99 repaints the anchor cell and rolls again.
+// neighbour outside 0..99 rolls again.
 TEST_F(ComputerPlacement, DirectionRollChoosesAnIndexNeighbour) {
     const int carrier = PictureLength(5);
     struct Case {
@@ -116,31 +125,29 @@ TEST_F(ComputerPlacement, DirectionRollChoosesAnIndexNeighbour) {
         GameDriver d;
         d.PlaceHumanFleet();
         d.ComputerAnchorTick(c.anchor);
-        // A mark on the anchor cell shows whether the picker repaints it.
-        d.g.Window.imgWater2[c.anchor].Picture = Picture::Smoke;
         for (int r : c.rolls) d.rnd.PushRoll(r);
-        tmrAIPlacement_Timer(d.g);
+        ComputerPlacementTick(d.g);
 
         EXPECT_TRUE(d.rnd.Drained()) << "every queued roll is used";
-        EXPECT_EQ(d.g.TargetIndex, c.target);
-        EXPECT_EQ(d.g.ClickRow, RowOf(c.target));
-        EXPECT_EQ(d.g.ClickColumn, ColumnOf(c.target));
+        EXPECT_EQ(d.g.targetCell, c.target);
+        EXPECT_EQ(d.g.clickRow, RowOf(c.target));
+        EXPECT_EQ(d.g.clickColumn, ColumnOf(c.target));
         EXPECT_EQ(Cells2(d, 1), c.cells);
-        for (int i : c.cells) EXPECT_EQ(d.g.Window.imgWater2[i].Tag, "Carrier") << i;
-        EXPECT_EQ(d.g.Window.imgWater2[c.anchor].Picture,
-                  c.rolls.size() > 1 ? Picture::Grid2 : Picture::Smoke);
+        for (int i : c.cells) EXPECT_STREQ(GridTag(d.g.boards[kComputer][i]), "Carrier") << i;
+        EXPECT_EQ(ViewOf(d.g).cells[kComputer][c.anchor], Picture::Grid2);
 
-        const ImageBox& moved = (c.vertical ? d.g.Window.imgCarrierV : d.g.Window.imgCarrierH)[1];
-        const ImageBox& parked = (c.vertical ? d.g.Window.imgCarrierH : d.g.Window.imgCarrierV)[1];
-        EXPECT_EQ(moved.Left, c.left);
-        EXPECT_EQ(moved.Top, c.top);
-        EXPECT_EQ(c.vertical ? moved.Height : moved.Width, carrier);
-        EXPECT_FALSE(moved.Visible);
-        EXPECT_EQ(parked.Left, -500);
-        EXPECT_EQ(parked.Top, -500);
-        EXPECT_EQ(d.g.Window.lbl2.Caption, "Place Your 'Vorlane'.");
-        EXPECT_TRUE(d.g.PlacingVorlane[kComputer]);
-        EXPECT_FALSE(d.g.AnchorSet[kComputer]);
+        const WindowView view = ViewOf(d.g);
+        const ShipPicture& moved = view.shipPictures[kComputer][Ship::Carrier][c.vertical ? kUpright : kAcross];
+        const ShipPicture& parked = view.shipPictures[kComputer][Ship::Carrier][c.vertical ? kAcross : kUpright];
+        EXPECT_EQ(moved.box.Left, c.left);
+        EXPECT_EQ(moved.box.Top, c.top);
+        EXPECT_EQ(c.vertical ? moved.box.Height : moved.box.Width, carrier);
+        EXPECT_FALSE(moved.shown);
+        EXPECT_EQ(parked.box.Left, -500);
+        EXPECT_EQ(parked.box.Top, -500);
+        EXPECT_EQ(Caption(d.g, LabelId::PromptLine), "Place Your 'Vorlane'.");
+        EXPECT_EQ(d.g.shipToPlace[kComputer], Ship::Vorlane);
+        EXPECT_FALSE(d.g.anchorSet[kComputer]);
     }
 }
 
@@ -184,23 +191,23 @@ TEST_F(ComputerPlacement, RefusalsFollowTheHumansRules) {
         RunTicks(d, {c.attempt});
 
         EXPECT_TRUE(d.rnd.Drained());
-        EXPECT_EQ(d.g.Window.lbl2.Caption, c.shown);
-        EXPECT_FALSE(d.g.AnchorSet[kComputer]);
+        EXPECT_EQ(Caption(d.g, LabelId::PromptLine), c.shown);
+        EXPECT_FALSE(d.g.anchorSet[kComputer]);
         EXPECT_EQ(CurrentShip(d.g), ship);
         const Snapshot after(d.g);
-        EXPECT_EQ(after.board2, before.board2);
-        EXPECT_EQ(after.tags2, before.tags2);
-        EXPECT_TRUE(after.shipBoxes[1] == before.shipBoxes[1]) << "a ship picture of board 2 moved";
-        EXPECT_TRUE(after.shipBoxes[0] == before.shipBoxes[0]);
+        EXPECT_EQ(after.state.boards, before.state.boards);
+        EXPECT_TRUE(after.view.shipPictures[kComputer] == before.view.shipPictures[kComputer])
+            << "a ship picture of board 2 moved";
+        EXPECT_TRUE(after.view.shipPictures[kHuman] == before.view.shipPictures[kHuman]);
         EXPECT_TRUE(AllGrid2(d.g));
-        EXPECT_TRUE(after.pictures1 == before.pictures1);
-        EXPECT_EQ(d.g.Window.lbl1.Caption, "AI's Turn");
-        EXPECT_TRUE(d.g.Window.tmrAIPlacement.Enabled);
+        EXPECT_TRUE(after.view.cells[kHuman] == before.view.cells[kHuman]);
+        EXPECT_EQ(Caption(d.g, LabelId::TurnLine), "AI's Turn");
+        EXPECT_TRUE(d.g.timers[TimerId::ComputerPlacement].enabled);
 
         // The next tick takes a new anchor for the same ship.
         d.ComputerAnchorTick(At(0, 9));
-        EXPECT_TRUE(d.g.AnchorSet[kComputer]);
-        EXPECT_EQ(d.g.AnchorIndex, At(0, 9));
+        EXPECT_TRUE(d.g.anchorSet[kComputer]);
+        EXPECT_EQ(d.g.anchorCell, At(0, 9));
         EXPECT_EQ(CurrentShip(d.g), ship);
     }
 }
@@ -208,20 +215,20 @@ TEST_F(ComputerPlacement, RefusalsFollowTheHumansRules) {
 // "Experimental" keeps its anchors off the cells directly beside a ship;
 // a diagonal neighbour is fine, and the direction cell is not restricted.
 TEST_F(ComputerPlacement, ExperimentalAnchorAvoidsCellsBesideAShip) {
-    optAI6_Click(g);
+    SelectLevel(g, 6);
     RunTicks(*this, {{45, {1}}});  // Carrier on 45..49 (row 5, columns 5..9)
     ASSERT_EQ(Cells2(*this, 1), (std::vector<int>{45, 46, 47, 48, 49}));
 
     const int reseeds = rnd.reseeds;
     for (int beside : {35, 56, 44, 39, 59, 47}) rnd.PushCell(beside);  // above, below, left, on it
     rnd.PushCell(34);  // diagonal to 45: accepted
-    tmrAIPlacement_Timer(g);
+    ComputerPlacementTick(g);
     EXPECT_TRUE(rnd.Drained()) << "the cells beside the Carrier were drawn and passed over";
-    EXPECT_TRUE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(g.AnchorIndex, 34);
-    EXPECT_EQ(g.TargetIndex, 34);
-    EXPECT_EQ(g.ClickRow, 6);
-    EXPECT_EQ(g.ClickColumn, 4);
+    EXPECT_TRUE(g.anchorSet[kComputer]);
+    EXPECT_EQ(g.anchorCell, 34);
+    EXPECT_EQ(g.targetCell, 34);
+    EXPECT_EQ(g.clickRow, 6);
+    EXPECT_EQ(g.clickColumn, 4);
     EXPECT_EQ(rnd.reseeds, reseeds + 1) << "one reseed before the first draw";
 
     // Downward onto the cell left of the Carrier: the Vorlane touches it.
@@ -230,39 +237,36 @@ TEST_F(ComputerPlacement, ExperimentalAnchorAvoidsCellsBesideAShip) {
 
     // A corner cell's neighbours beyond the edge count as water.
     ComputerAnchorTick(0);
-    EXPECT_TRUE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(g.AnchorIndex, 0);
+    EXPECT_TRUE(g.anchorSet[kComputer]);
+    EXPECT_EQ(g.anchorCell, 0);
 }
 
 // The board to check is the computer's own: the human's ships beside a cell
 // of board 2 do not keep "Experimental" from anchoring there.
 TEST_F(ComputerPlacement, ExperimentalLooksOnlyAtItsOwnBoard) {
-    optAI6_Click(g);
-    ASSERT_EQ(g.Board1(RowOf(10), ColumnOf(10)), 0);
-    ASSERT_NE(g.Board1(RowOf(0), ColumnOf(0)), 0);  // the human's Carrier above cell 10
+    SelectLevel(g, 6);
+    ASSERT_EQ(GridCode(g.boards[kHuman][10], kHuman), 0);
+    ASSERT_NE(GridCode(g.boards[kHuman][0], kHuman), 0);  // the human's Carrier above cell 10
     ComputerAnchorTick(10);
     EXPECT_TRUE(rnd.Drained());
-    EXPECT_EQ(g.AnchorIndex, 10);
+    EXPECT_EQ(g.anchorCell, 10);
 }
 
 TEST_F(ComputerPlacement, LevelsOneToFiveMayAnchorBesideAShip) {
-    using Select = void (*)(GameState&);
-    const Select levels[] = {optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click,
-                             optAI5_Click};
     for (int n = 0; n < 5; ++n) {
         SCOPED_TRACE("level " + std::to_string(n + 1));
         GameDriver d;
         d.PlaceHumanFleet();
-        levels[n](d.g);
-        ASSERT_EQ(d.g.AILevel, n + 1);
+        SelectLevel(d.g, n + 1);
+        ASSERT_EQ(d.g.level, n + 1);
         RunTicks(d, {{45, {1}}});  // Carrier on 45..49
         d.ComputerAnchorTick(35);  // directly above 45
         EXPECT_TRUE(d.rnd.Drained());
-        EXPECT_EQ(d.g.AnchorIndex, 35);
+        EXPECT_EQ(d.g.anchorCell, 35);
         d.ComputerDirectionTick(1);  // side by side with the Carrier
         EXPECT_EQ(Cells2(d, 2), (std::vector<int>{35, 36, 37, 38}));
         d.ComputerAnchorTick(44);  // directly left of 45
-        EXPECT_EQ(d.g.AnchorIndex, 44);
+        EXPECT_EQ(d.g.anchorCell, 44);
         d.ComputerDirectionTick(251);  // end to end with the Carrier
         EXPECT_EQ(Cells2(d, 3), (std::vector<int>{42, 43, 44}));
     }
@@ -275,7 +279,7 @@ TEST_F(ComputerPlacement, FleetStandsHiddenWithPicturesOverItsCells) {
     const Snapshot before(g);
     struct Step {
         Tick tick;
-        const char* prompt;  // lbl2 after the tick
+        const char* prompt;  // the prompt line after the tick
     };
     const std::vector<Step> steps = {
         {{45, {751}}, "Place Your 'Vorlane'."},    // Carrier up: 5..45
@@ -287,17 +291,18 @@ TEST_F(ComputerPlacement, FleetStandsHiddenWithPicturesOverItsCells) {
     };
     for (const Step& s : steps) {
         RunTicks(*this, {s.tick});
-        EXPECT_EQ(g.Window.lbl2.Caption, s.prompt);
+        EXPECT_EQ(Caption(g, LabelId::PromptLine), s.prompt);
         EXPECT_TRUE(AllGrid2(g));
         const Snapshot after(g);
-        EXPECT_TRUE(after.pictures1 == before.pictures1);
-        EXPECT_TRUE(after.shipBoxes[0] == before.shipBoxes[0]);
-        for (const ShipInfo& info : Fleet) {
-            EXPECT_FALSE(HorizontalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
-            EXPECT_FALSE(VerticalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
+        EXPECT_TRUE(after.view.cells[kHuman] == before.view.cells[kHuman]);
+        EXPECT_TRUE(after.view.shipPictures[kHuman] == before.view.shipPictures[kHuman]);
+        for (const ShipClass& info : kFleet) {
+            for (const ShipPicture& picture : after.view.shipPictures[kComputer][info.ship]) {
+                EXPECT_FALSE(picture.shown) << info.gridTag;
+            }
         }
     }
-    ASSERT_TRUE(g.BattleOn);
+    ASSERT_TRUE(g.battleOn);
     EXPECT_TRUE(rnd.Drained());
 
     struct Expected {
@@ -314,54 +319,53 @@ TEST_F(ComputerPlacement, FleetStandsHiddenWithPicturesOverItsCells) {
         {Ship::PatrolBoat, {91, 92}, false, CellLeft2(91), CellTop2(91)},
     };
     for (const Expected& e : fleet) {
-        const ShipInfo& info = InfoOf(e.ship);
-        SCOPED_TRACE(info.Caption);
-        EXPECT_EQ(Cells2(*this, info.Code), e.cells);
-        const ImageBox& box = (e.vertical ? VerticalPicture(g.Window, e.ship)
-                                          : HorizontalPicture(g.Window, e.ship))[1];
+        const ShipClass& info = ClassOf(e.ship);
+        SCOPED_TRACE(info.gridTag);
+        EXPECT_EQ(Cells2(*this, info.gridCode), e.cells);
+        const layout::Rect box = ViewOf(g).shipPictures[kComputer][e.ship][e.vertical ? kUpright : kAcross].box;
         EXPECT_EQ(box.Left, e.left);
         EXPECT_EQ(box.Top, e.top);
-        EXPECT_EQ(e.vertical ? box.Height : box.Width, PictureLength(info.Length));
+        EXPECT_EQ(e.vertical ? box.Height : box.Width, PictureLength(info.length));
         EXPECT_EQ(e.vertical ? box.Width : box.Height, 375);
     }
 }
 
 TEST_F(ComputerPlacement, FifthShipOpensTheBattleWithTheHumansTurn) {
     PlaceComputerFleet();  // ships on lines 0, 2, 4, 6, 8 from the left column
-    EXPECT_EQ(g.Window.lbl1.Caption, "Player 1's Turn");
-    EXPECT_EQ(g.Window.lbl2.Caption, "Battle!");
-    EXPECT_FALSE(g.Window.tmrAIPlacement.Enabled);
-    EXPECT_FALSE(g.PlacementPhase);
-    EXPECT_TRUE(g.BattleOn);
-    EXPECT_TRUE(g.Player1Turn);
-    EXPECT_FALSE(g.Player2Turn);
-    EXPECT_FALSE(g.ComputerTurn);
-    EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(Snapshot(g).placing[kComputer], std::vector<bool>(kShipCount, false));
-    EXPECT_EQ(Snapshot(g).placing[kHuman], std::vector<bool>(kShipCount, false));
-    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
-    EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Black);
-    EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
-    EXPECT_EQ(g.Window.lblTurn2.Caption, kUnderscores);
+    EXPECT_EQ(Caption(g, LabelId::TurnLine), "Player 1's Turn");
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), "Battle!");
+    EXPECT_FALSE(g.timers[TimerId::ComputerPlacement].enabled);
+    EXPECT_FALSE(g.placing);
+    EXPECT_TRUE(g.battleOn);
+    EXPECT_TRUE(g.player1Turn);
+    EXPECT_FALSE(g.player2Turn);
+    EXPECT_FALSE(g.computerTurn);
+    EXPECT_FALSE(g.anchorSet[kComputer]);
+    EXPECT_FALSE(g.shipToPlace[kComputer]);
+    EXPECT_FALSE(g.shipToPlace[kHuman]);
+    EXPECT_EQ(ViewOf(g).boardHeader[kHuman].back, colour::Red);
+    EXPECT_EQ(ViewOf(g).boardHeader[kComputer].back, colour::Black);
+    EXPECT_EQ(Caption(g, LabelId::PlayerMarker), kHyphens);
+    EXPECT_EQ(Caption(g, LabelId::ComputerMarker), kUnderscores);
 
     const std::vector<std::vector<int>> runs = {
         {0, 1, 2, 3, 4}, {20, 21, 22, 23}, {40, 41, 42}, {60, 61, 62}, {80, 81}};
     std::vector<std::string> tags(kCells, "Void");
     for (int s = 0; s < kShipCount; ++s) {
-        EXPECT_EQ(Cells2(*this, Fleet[s].Code), runs[s]) << Fleet[s].Tag;
-        for (int i : runs[s]) tags[i] = Fleet[s].Tag;
+        EXPECT_EQ(Cells2(*this, kFleet[s].gridCode), runs[s]) << kFleet[s].gridTag;
+        for (int i : runs[s]) tags[i] = kFleet[s].gridTag;
     }
-    EXPECT_EQ(Snapshot(g).tags2, tags);
-    const std::vector<int> codes = Snapshot(g).board2;
+    EXPECT_EQ(TagsOf(g, kComputer), tags);
+    const std::vector<int> codes = CodesOf(g, kComputer);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), kCells - 17);
 
     // Further ticks, should one still come, change nothing; board 2 now fires.
     ComputerAnchorTick(50);
-    EXPECT_EQ(Snapshot(g).board2, codes);
-    EXPECT_EQ(g.Window.lbl2.Caption, "Battle!");
+    EXPECT_EQ(CodesOf(g, kComputer), codes);
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), "Battle!");
     Click2(50);
-    EXPECT_EQ(g.Board2(RowOf(50), ColumnOf(50)), code::Miss);
-    EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
+    EXPECT_EQ(GridCode(g.boards[kComputer][50], kComputer), 7);
+    EXPECT_EQ(Caption(g, LabelId::TurnLine), "AI's Turn");
 }
 
 // A level outside 1..6 shows the critical message on every step, draws
@@ -372,53 +376,52 @@ TEST_F(ComputerPlacement, UnknownLevelShowsAMessageOnEveryStep) {
         GameDriver d;
         d.PlaceHumanFleet();
         d.ComputerAnchorTick(45);
-        ASSERT_EQ(d.g.AnchorIndex, 45);
-        d.g.AILevel = static_cast<i16>(level);
+        ASSERT_EQ(d.g.anchorCell, 45);
+        d.g.level = static_cast<i16>(level);
         d.rnd.PushRoll(1);  // would place the Carrier to the right if drawn
 
         for (int step = 1; step <= 3; ++step) {
-            tmrAIPlacement_Timer(d.g);
-            ASSERT_EQ(d.g.Window.MessageBoxes.size(), static_cast<std::size_t>(step));
-            EXPECT_EQ(d.g.Window.MessageBoxes.back().Text, "AI Difficulty Incorrect.");
-            EXPECT_TRUE(d.g.Window.MessageBoxes.back().Critical);
+            ComputerPlacementTick(d.g);
+            ASSERT_EQ(d.g.requests.messageBoxes.size(), static_cast<std::size_t>(step));
+            EXPECT_EQ(English(d.g.requests.messageBoxes.back().text), "AI Difficulty Incorrect.");
+            EXPECT_TRUE(d.g.requests.messageBoxes.back().critical);
             EXPECT_FALSE(d.rnd.Drained()) << "no draw without a level";
-            EXPECT_EQ(d.g.TargetIndex, 45);
+            EXPECT_EQ(d.g.targetCell, 45);
             // The old target is the anchor itself: it is taken again.
-            EXPECT_TRUE(d.g.AnchorSet[kComputer]);
-            EXPECT_EQ(d.g.AnchorIndex, 45);
-            EXPECT_EQ(d.g.Window.lbl2.Caption, kPickDirection);
-            EXPECT_EQ(Snapshot(d.g).board2, std::vector<int>(kCells, 0));
+            EXPECT_TRUE(d.g.anchorSet[kComputer]);
+            EXPECT_EQ(d.g.anchorCell, 45);
+            EXPECT_EQ(Caption(d.g, LabelId::PromptLine), kPickDirection);
+            EXPECT_EQ(CodesOf(d.g, kComputer), std::vector<int>(kCells, 0));
         }
 
-        d.g.AILevel = 1;
-        tmrAIPlacement_Timer(d.g);
+        d.g.level = 1;
+        ComputerPlacementTick(d.g);
         EXPECT_EQ(Cells2(d, 1), (std::vector<int>{45, 46, 47, 48, 49}));
-        EXPECT_EQ(d.g.Window.MessageBoxes.size(), 3u);
+        EXPECT_EQ(d.g.requests.messageBoxes.size(), 3u);
     }
 }
 
 // With the computer's turn flag down a tick only picks a cell and repaints
 // the turn markers; it places nothing and takes no anchor.
 TEST_F(ComputerPlacement, TickOutsideTheComputersTurnOnlyPicks) {
-    g.Player1Turn = true;
-    g.Player2Turn = false;
-    g.ComputerTurn = false;
-    g.Window.lblP1Area.BackColor = colour::Black;  // stale markers
-    g.Window.lblP2Area.BackColor = colour::Red;
-    const std::string prompt = g.Window.lbl2.Caption;
+    g.player1Turn = true;
+    g.player2Turn = false;
+    g.computerTurn = false;
+    g.turnShown = kComputer;  // stale markers
+    const std::string prompt = Caption(g, LabelId::PromptLine);
 
     ComputerAnchorTick(At(3, 7));
     EXPECT_TRUE(rnd.Drained());
-    EXPECT_EQ(g.TargetIndex, At(3, 7));
-    EXPECT_EQ(g.ClickRow, 3);
-    EXPECT_EQ(g.ClickColumn, 7);
-    EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_EQ(g.Window.lbl2.Caption, prompt);
-    EXPECT_EQ(Snapshot(g).board2, std::vector<int>(kCells, 0));
-    EXPECT_TRUE(g.PlacingCarrier[kComputer]);
-    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
-    EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Black);
-    EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
+    EXPECT_EQ(g.targetCell, At(3, 7));
+    EXPECT_EQ(g.clickRow, 3);
+    EXPECT_EQ(g.clickColumn, 7);
+    EXPECT_FALSE(g.anchorSet[kComputer]);
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), prompt);
+    EXPECT_EQ(CodesOf(g, kComputer), std::vector<int>(kCells, 0));
+    EXPECT_EQ(g.shipToPlace[kComputer], Ship::Carrier);
+    EXPECT_EQ(ViewOf(g).boardHeader[kHuman].back, colour::Red);
+    EXPECT_EQ(ViewOf(g).boardHeader[kComputer].back, colour::Black);
+    EXPECT_EQ(Caption(g, LabelId::PlayerMarker), kHyphens);
 }
 
 // Run straight, inside the board, `length` cells long: returns its cells
@@ -441,7 +444,7 @@ std::vector<int> StraightRun(std::vector<int> cells, int length) {
 bool ShipBesideOnBoard2(const GameState& g, int index) {
     const int r = RowOf(index), c = ColumnOf(index);
     for (auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        if (IsShipCode(g.Board2(r + dr, c + dc))) return true;
+        if (IsUnhitShip(g.boards[kComputer](r + dr, c + dc))) return true;
     }
     return false;
 }
@@ -458,63 +461,62 @@ TEST(ComputerPlacementRandom, EveryFleetIsLegal) {
         SCOPED_TRACE("game " + std::to_string(game) + ", level " + std::to_string(level));
         SeededRandom random(1000 + static_cast<std::uint64_t>(game));
         GameState g(random);
-        Form_Load(g);
-        SelectDifficulty(g, level);
+        StartUp(g);
+        SelectLevel(g, level);
         for (const ShipPlacement& p : LeftAlignedFleet()) {
-            imgWater_MouseUp(g, p.anchor);
-            imgWater_MouseUp(g, GameDriver::Toward(p.anchor, p.heading));
+            PlayerCellReleased(g, p.anchor);
+            PlayerCellReleased(g, GameDriver::Toward(p.anchor, p.heading));
         }
-        ASSERT_TRUE(g.Window.tmrAIPlacement.Enabled);
+        ASSERT_TRUE(g.timers[TimerId::ComputerPlacement].enabled);
 
         int ticks = 0;
-        while (!g.BattleOn) {
+        while (!g.battleOn) {
             ASSERT_LT(++ticks, kTickLimit) << "placement does not end";
-            ASSERT_TRUE(g.Window.tmrAIPlacement.Enabled);
-            const bool hadAnchor = g.AnchorSet[kComputer];
-            tmrAIPlacement_Timer(g);
-            if (level == 6 && !hadAnchor && g.AnchorSet[kComputer]) {
+            ASSERT_TRUE(g.timers[TimerId::ComputerPlacement].enabled);
+            const bool hadAnchor = g.anchorSet[kComputer];
+            ComputerPlacementTick(g);
+            if (level == 6 && !hadAnchor && g.anchorSet[kComputer]) {
                 ++spacedAnchors;
-                ASSERT_FALSE(ShipBesideOnBoard2(g, g.AnchorIndex))
-                    << "anchor " << g.AnchorIndex << " lies beside a ship";
+                ASSERT_FALSE(ShipBesideOnBoard2(g, g.anchorCell))
+                    << "anchor " << g.anchorCell << " lies beside a ship";
             }
         }
-        EXPECT_FALSE(g.Window.tmrAIPlacement.Enabled);
-        EXPECT_FALSE(g.PlacementPhase);
+        EXPECT_FALSE(g.timers[TimerId::ComputerPlacement].enabled);
+        EXPECT_FALSE(g.placing);
         ASSERT_TRUE(AllGrid2(g));
 
         int covered = 0;
-        for (const ShipInfo& info : Fleet) {
-            SCOPED_TRACE(info.Caption);
+        const WindowView view = ViewOf(g);
+        for (const ShipClass& info : kFleet) {
+            SCOPED_TRACE(info.gridTag);
             std::vector<int> cells;
             for (int i = 0; i < kCells; ++i) {
-                if (g.Board2(RowOf(i), ColumnOf(i)) == info.Code) cells.push_back(i);
+                if (GridCode(g.boards[kComputer][i], kComputer) == info.gridCode) cells.push_back(i);
             }
-            const std::vector<int> run = StraightRun(cells, info.Length);
-            ASSERT_FALSE(run.empty()) << "not a straight run of " << info.Length;
-            covered += info.Length;
-            for (int i : run) ASSERT_EQ(g.Window.imgWater2[i].Tag, info.Tag) << i;
+            const std::vector<int> run = StraightRun(cells, info.length);
+            ASSERT_FALSE(run.empty()) << "not a straight run of " << info.length;
+            covered += info.length;
+            for (int i : run) ASSERT_EQ(GridTag(g.boards[kComputer][i]), std::string(info.gridTag)) << i;
 
             // The hidden picture lies over the run, aligned to its first cell.
-            const bool vertical = info.Length > 1 && run[1] - run[0] == 10;
-            const ImageBox& moved = (vertical ? VerticalPicture(g.Window, info.ship)
-                                              : HorizontalPicture(g.Window, info.ship))[1];
-            const ImageBox& parked = (vertical ? HorizontalPicture(g.Window, info.ship)
-                                               : VerticalPicture(g.Window, info.ship))[1];
-            EXPECT_EQ(moved.Left, CellLeft2(run[0]));
-            EXPECT_EQ(moved.Top, CellTop2(run[0]));
-            EXPECT_FALSE(moved.Visible);
-            EXPECT_EQ(parked.Left, -500);
-            EXPECT_FALSE(parked.Visible);
+            const bool vertical = info.length > 1 && run[1] - run[0] == 10;
+            const ShipPicture& moved = view.shipPictures[kComputer][info.ship][vertical ? kUpright : kAcross];
+            const ShipPicture& parked = view.shipPictures[kComputer][info.ship][vertical ? kAcross : kUpright];
+            EXPECT_EQ(moved.box.Left, CellLeft2(run[0]));
+            EXPECT_EQ(moved.box.Top, CellTop2(run[0]));
+            EXPECT_FALSE(moved.shown);
+            EXPECT_EQ(parked.box.Left, -500);
+            EXPECT_FALSE(parked.shown);
         }
         int water = 0;
         for (int i = 0; i < kCells; ++i) {
-            if (g.Board2(RowOf(i), ColumnOf(i)) == 0) {
+            if (GridCode(g.boards[kComputer][i], kComputer) == 0) {
                 ++water;
-                ASSERT_EQ(g.Window.imgWater2[i].Tag, "Void") << i;
+                ASSERT_STREQ(GridTag(g.boards[kComputer][i]), "Void") << i;
             }
         }
         ASSERT_EQ(covered + water, kCells) << "a cell holds something other than 0..5";
-        fleets.insert(Snapshot(g).board2);
+        fleets.insert(CodesOf(g, kComputer));
     }
     // The draws really differ from game to game, and level 6 was exercised.
     EXPECT_GT(fleets.size(), kGames * 9u / 10);

@@ -13,10 +13,10 @@ std::string Repeat(const std::string& s, int n) {
 }
 
 TEST_F(GridPrint, RightAfterStartUpShowsParityEmptyBoardsAndVoidTags) {
-    mnuGrid_Click(g);
-    const auto& lines = g.Window.PrintedLines;
+    PrintGrid(g);
+    const auto& lines = g.printedLines;
     ASSERT_EQ(lines.size(), 31u);
-    EXPECT_EQ(lines[0], " " + std::to_string(g.HuntParity) + " ");
+    EXPECT_EQ(lines[0], " " + std::to_string(g.huntParity) + " ");
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(lines[i], Repeat(" 0 ", 10)) << i;
     for (int i = 21; i <= 30; ++i) EXPECT_EQ(lines[i], Repeat("Void ", 10)) << i;
 }
@@ -32,8 +32,8 @@ TEST_F(GridPrint, PrintsBoardsTopLineFirstWithSignedCodesAndTheTags) {
     ComputerFiresAt(At(1, 4));
     Click2(97);
     ComputerFiresAt(At(1, 9));
-    mnuGrid_Click(g);
-    const auto& lines = g.Window.PrintedLines;
+    PrintGrid(g);
+    const auto& lines = g.printedLines;
     ASSERT_EQ(lines.size(), 31u);
     // Board 1, rows 9 down to 0: row 1 is the ninth of its lines.
     EXPECT_EQ(lines[1], Repeat(" 1 ", 5) + Repeat(" 0 ", 5));
@@ -48,13 +48,13 @@ TEST_F(GridPrint, PrintsBoardsTopLineFirstWithSignedCodesAndTheTags) {
 }
 
 TEST_F(GridPrint, EachPrintWipesTheLastAndCleanPrintWipesAll) {
-    mnuCls_Click(g);
-    EXPECT_TRUE(g.Window.PrintedLines.empty());
-    mnuGrid_Click(g);
-    mnuGrid_Click(g);
-    EXPECT_EQ(g.Window.PrintedLines.size(), 31u);
-    mnuCls_Click(g);
-    EXPECT_TRUE(g.Window.PrintedLines.empty());
+    CleanPrint(g);
+    EXPECT_TRUE(g.printedLines.empty());
+    PrintGrid(g);
+    PrintGrid(g);
+    EXPECT_EQ(g.printedLines.size(), 31u);
+    CleanPrint(g);
+    EXPECT_TRUE(g.printedLines.empty());
 }
 
 }  // namespace

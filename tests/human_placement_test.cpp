@@ -8,14 +8,26 @@
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
 #include "support/snapshot.h"
+#include "game/grid_print.h"
+#include "view/texts.h"
 
 namespace vorlane::testing {
 namespace {
 
+using layout::LabelId;
+
 using HumanPlacement = GameFixture;
 
-// The cells of board 1 that hold `code`, sorted.
-std::vector<int> Cells(GameDriver& d, int code) { return d.CellsWithCode(d.g.Board1, code); }
+// The cells of board 1 that the grid print writes as `code`, sorted.
+std::vector<int> Cells(GameDriver& d, int code) {
+    std::vector<int> cells;
+    for (int i = 0; i < kCells; ++i) {
+        if (GridCode(d.g.boards[kHuman][i], kHuman) == code) cells.push_back(i);
+    }
+    return cells;
+}
+
+std::string PromptOf(Ship ship) { return English({kShipTexts[ship].placePrompt}); }
 
 // Ships placed before the one under test, as (anchor click, second click).
 using Clicks = std::vector<std::pair<int, int>>;
@@ -28,9 +40,7 @@ void PlaceByClicks(GameDriver& d, const Clicks& ships) {
 }
 
 Ship CurrentShip(const GameState& g) {
-    for (const ShipInfo& info : Fleet) {
-        if (PlacingFlag(g, info.ship, kHuman)) return info.ship;
-    }
+    if (g.shipToPlace[kHuman]) return *g.shipToPlace[kHuman];
     ADD_FAILURE() << "no ship to place";
     return Ship::Carrier;
 }
@@ -38,17 +48,17 @@ Ship CurrentShip(const GameState& g) {
 TEST_F(HumanPlacement, FirstClickSetsTheAnchorUnderSmokeAndAClickOnItKeepsIt) {
     const int anchor = At(4, 3);  // index 53
     Click1(anchor);
-    EXPECT_EQ(g.Window.imgWater[anchor].Picture, Picture::Smoke);
-    EXPECT_EQ(g.Window.lbl2.Caption, kPickDirection);
-    EXPECT_TRUE(g.AnchorSet[kHuman]);
-    EXPECT_EQ(g.AnchorRow, 4);
-    EXPECT_EQ(g.AnchorColumn, 3);
-    EXPECT_EQ(g.AnchorIndex, 53);
-    EXPECT_TRUE(g.PlacingCarrier[kHuman]);
+    EXPECT_EQ(ViewOf(g).cells[kHuman][anchor], Picture::Smoke);
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), kPickDirection);
+    EXPECT_TRUE(g.anchorSet[kHuman]);
+    EXPECT_EQ(g.anchorRow, 4);
+    EXPECT_EQ(g.anchorColumn, 3);
+    EXPECT_EQ(g.anchorCell, 53);
+    EXPECT_EQ(g.shipToPlace[kHuman], Ship::Carrier);
     for (int i = 0; i < kCells; ++i) {
-        EXPECT_EQ(g.Board1(RowOf(i), ColumnOf(i)), 0) << i;
+        EXPECT_EQ(GridCode(g.boards[kHuman][i], kHuman), 0) << i;
         if (i == anchor) continue;
-        EXPECT_EQ(g.Window.imgWater[i].Picture, Picture::Grid) << i;
+        EXPECT_EQ(ViewOf(g).cells[kHuman][i], Picture::Grid) << i;
     }
 
     const Snapshot before(g);
@@ -60,9 +70,9 @@ TEST_F(HumanPlacement, FirstClickSetsTheAnchorUnderSmokeAndAClickOnItKeepsIt) {
     // The anchor survived: the Carrier runs from it toward the next click.
     Click1(At(4, 9));
     EXPECT_EQ(Cells(*this, 1), (std::vector<int>{53, 54, 55, 56, 57}));
-    EXPECT_EQ(g.Window.lbl2.Caption, "Place Your 'Vorlane'.");
-    EXPECT_EQ(g.Window.imgWater[anchor].Picture, Picture::Grid);
-    EXPECT_EQ(g.Window.imgWater[At(4, 9)].Picture, Picture::Grid);
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), "Place Your 'Vorlane'.");
+    EXPECT_EQ(ViewOf(g).cells[kHuman][anchor], Picture::Grid);
+    EXPECT_EQ(ViewOf(g).cells[kHuman][At(4, 9)], Picture::Grid);
 }
 
 // How much room each ship needs beyond its anchor, tried at the limit and
@@ -127,19 +137,18 @@ TEST_F(HumanPlacement, EdgeLimitsFollowTheShipsLength) {
         PlaceByClicks(d, c.before);
         ASSERT_EQ(CurrentShip(d.g), c.ship);
         const Snapshot before(d.g);
-        const ShipInfo& info = InfoOf(c.ship);
+        const ShipClass& info = ClassOf(c.ship);
         d.Click1(c.anchor);
         d.Click1(c.second);
         if (c.cells.empty()) {
-            EXPECT_EQ(d.g.Window.lbl2.Caption, info.Prompt);
-            EXPECT_EQ(Snapshot(d.g).board1, before.board1);
-            EXPECT_EQ(Snapshot(d.g).tags1, before.tags1);
-            EXPECT_TRUE(PlacingFlag(d.g, c.ship, kHuman));
-            EXPECT_FALSE(d.g.AnchorSet[kHuman]);
+            EXPECT_EQ(Caption(d.g, LabelId::PromptLine), PromptOf(c.ship));
+            EXPECT_EQ(d.g.boards, before.state.boards);
+            EXPECT_EQ(d.g.shipToPlace[kHuman], c.ship);
+            EXPECT_FALSE(d.g.anchorSet[kHuman]);
         } else {
-            EXPECT_EQ(Cells(d, info.Code), c.cells);
-            for (int i : c.cells) EXPECT_EQ(d.g.Window.imgWater[i].Tag, info.Tag) << i;
-            EXPECT_FALSE(PlacingFlag(d.g, c.ship, kHuman));
+            EXPECT_EQ(Cells(d, info.gridCode), c.cells);
+            for (int i : c.cells) EXPECT_EQ(GridTag(d.g.boards[kHuman][i]), std::string(info.gridTag)) << i;
+            EXPECT_NE(d.g.shipToPlace[kHuman], c.ship);
         }
     }
 }
@@ -187,24 +196,25 @@ TEST_F(HumanPlacement, RefusalWritesNothingAndKeepsTheSameShip) {
 
         for (int i : c.clicks) d.Click1(i);
 
-        EXPECT_EQ(d.g.Window.lbl2.Caption, c.shown);
-        EXPECT_FALSE(d.g.AnchorSet[kHuman]);
+        EXPECT_EQ(Caption(d.g, LabelId::PromptLine), c.shown);
+        EXPECT_FALSE(d.g.anchorSet[kHuman]);
         const Snapshot after(d.g);
-        EXPECT_EQ(after.board1, before.board1);
-        EXPECT_EQ(after.tags1, before.tags1);
-        EXPECT_EQ(after.placing, before.placing) << "Placing flags changed";
-        EXPECT_EQ(after.flags, before.flags) << "phase changed";
-        EXPECT_TRUE(after.shipBoxes == before.shipBoxes) << "a ship picture moved";
-        EXPECT_EQ(after.lbl1, before.lbl1);
+        EXPECT_EQ(after.state.boards, before.state.boards);
+        EXPECT_EQ(after.state.fleets, before.state.fleets);
+        EXPECT_EQ(after.state.shipToPlace, before.state.shipToPlace) << "the ship to place changed";
+        EXPECT_EQ(after.state.placing, before.state.placing) << "phase changed";
+        EXPECT_EQ(after.state.player1Turn, before.state.player1Turn) << "turn changed";
+        EXPECT_TRUE(after.view.shipPictures == before.view.shipPictures) << "a ship picture moved";
+        EXPECT_EQ(after.view.turnLine, before.view.turnLine);
         for (int i = 0; i < kCells; ++i) {
-            EXPECT_EQ(d.g.Window.imgWater[i].Picture, Picture::Grid) << i;
+            EXPECT_EQ(ViewOf(d.g).cells[kHuman][i], Picture::Grid) << i;
         }
 
         // The same ship starts again from a new first click.
         d.Click1(At(0, 9));
-        EXPECT_TRUE(d.g.AnchorSet[kHuman]);
-        EXPECT_EQ(d.g.AnchorIndex, At(0, 9));
-        EXPECT_EQ(d.g.Window.imgWater[At(0, 9)].Picture, Picture::Smoke);
+        EXPECT_TRUE(d.g.anchorSet[kHuman]);
+        EXPECT_EQ(d.g.anchorCell, At(0, 9));
+        EXPECT_EQ(ViewOf(d.g).cells[kHuman][At(0, 9)], Picture::Smoke);
         EXPECT_EQ(CurrentShip(d.g), ship);
     }
 }
@@ -239,21 +249,23 @@ TEST_F(HumanPlacement, DirectionFollowsRowsFirstAndThePictureLinesUpWithTheAncho
         d.Click1(anchor);
         d.Click1(c.second);
         EXPECT_EQ(Cells(d, 1), c.cells);
-        for (int i : c.cells) EXPECT_EQ(d.g.Window.imgWater[i].Tag, "Carrier") << i;
+        for (int i : c.cells) EXPECT_STREQ(GridTag(d.g.boards[kHuman][i]), "Carrier") << i;
 
-        const ImageBox& shown = (c.vertical ? d.g.Window.imgCarrierV : d.g.Window.imgCarrierH)[0];
-        const ImageBox& other = (c.vertical ? d.g.Window.imgCarrierH : d.g.Window.imgCarrierV)[0];
-        EXPECT_EQ(shown.Left, c.left);
-        EXPECT_EQ(shown.Top, c.top);
-        EXPECT_EQ(shown.Width, c.vertical ? 375 : carrier);
-        EXPECT_EQ(shown.Height, c.vertical ? carrier : 375);
-        EXPECT_TRUE(shown.Visible);
-        EXPECT_FALSE(other.Visible);
-        EXPECT_EQ(other.Left, -500);
-        EXPECT_FALSE(d.g.Window.imgCarrierH[1].Visible);
-        EXPECT_FALSE(d.g.Window.imgCarrierV[1].Visible);
-        EXPECT_EQ(d.g.Window.imgCarrierH[1].Left, -500);
-        EXPECT_EQ(d.g.Window.imgCarrierV[1].Left, -500);
+        const WindowView view = ViewOf(d.g);
+        const auto& pictures = view.shipPictures[kHuman][Ship::Carrier];
+        const ShipPicture& shown = pictures[c.vertical ? kUpright : kAcross];
+        const ShipPicture& other = pictures[c.vertical ? kAcross : kUpright];
+        EXPECT_EQ(shown.box.Left, c.left);
+        EXPECT_EQ(shown.box.Top, c.top);
+        EXPECT_EQ(shown.box.Width, c.vertical ? 375 : carrier);
+        EXPECT_EQ(shown.box.Height, c.vertical ? carrier : 375);
+        EXPECT_TRUE(shown.shown);
+        EXPECT_FALSE(other.shown);
+        EXPECT_EQ(other.box.Left, -500);
+        EXPECT_FALSE(ViewOf(d.g).shipPictures[1][Ship::Carrier][kAcross].shown);
+        EXPECT_FALSE(ViewOf(d.g).shipPictures[1][Ship::Carrier][kUpright].shown);
+        EXPECT_EQ(ViewOf(d.g).shipPictures[1][Ship::Carrier][kAcross].box.Left, -500);
+        EXPECT_EQ(ViewOf(d.g).shipPictures[1][Ship::Carrier][kUpright].box.Left, -500);
     }
 }
 
@@ -286,86 +298,86 @@ TEST_F(HumanPlacement, FleetOfTouchingShipsStandsWithItsPictures) {
          "Place Your 'Carrier'."},
     };
     for (const Step& s : steps) {
-        const ShipInfo& info = InfoOf(s.ship);
-        SCOPED_TRACE(info.Caption);
+        const ShipClass& info = ClassOf(s.ship);
+        SCOPED_TRACE(info.gridTag);
         ASSERT_EQ(CurrentShip(g), s.ship);
         Click1(s.anchor);
         Click1(s.second);
-        EXPECT_EQ(g.Window.lbl2.Caption, s.promptAfter);
-        EXPECT_EQ(Cells(*this, info.Code), s.cells);
-        const ImageBox& box =
-            (s.vertical ? VerticalPicture(g.Window, s.ship) : HorizontalPicture(g.Window, s.ship))[0];
+        EXPECT_EQ(Caption(g, LabelId::PromptLine), s.promptAfter);
+        EXPECT_EQ(Cells(*this, info.gridCode), s.cells);
+        const ShipPicture picture = ViewOf(g).shipPictures[kHuman][s.ship][s.vertical ? kUpright : kAcross];
+        const layout::Rect& box = picture.box;
         EXPECT_EQ(box.Left, s.left);
         EXPECT_EQ(box.Top, s.top);
-        EXPECT_EQ(s.vertical ? box.Height : box.Width, PictureLength(info.Length));
+        EXPECT_EQ(s.vertical ? box.Height : box.Width, PictureLength(info.length));
         EXPECT_EQ(s.vertical ? box.Width : box.Height, 375);
-        EXPECT_TRUE(box.Visible);
+        EXPECT_TRUE(picture.shown);
     }
     std::vector<int> covered;
     for (const Step& s : steps) {
         for (int i : s.cells) {
             covered.push_back(i);
-            EXPECT_EQ(g.Window.imgWater[i].Tag, InfoOf(s.ship).Tag) << i;
+            EXPECT_EQ(GridTag(g.boards[kHuman][i]), std::string(ClassOf(s.ship).gridTag)) << i;
         }
     }
     for (int i = 0; i < kCells; ++i) {
-        EXPECT_EQ(g.Window.imgWater[i].Picture, Picture::Grid) << i;
+        EXPECT_EQ(ViewOf(g).cells[kHuman][i], Picture::Grid) << i;
         if (std::find(covered.begin(), covered.end(), i) != covered.end()) continue;
-        EXPECT_EQ(g.Board1(RowOf(i), ColumnOf(i)), 0) << i;
-        EXPECT_EQ(g.Window.imgWater[i].Tag, "Void") << i;
+        EXPECT_EQ(GridCode(g.boards[kHuman][i], kHuman), 0) << i;
+        EXPECT_STREQ(GridTag(g.boards[kHuman][i]), "Void") << i;
     }
     // Board 2 and the computer's pictures are untouched.
     for (int i = 0; i < kCells; ++i) {
-        EXPECT_EQ(g.Board2(RowOf(i), ColumnOf(i)), 0) << i;
-        EXPECT_EQ(g.Window.imgWater2[i].Tag, "Void") << i;
+        EXPECT_EQ(GridCode(g.boards[kComputer][i], kComputer), 0) << i;
+        EXPECT_STREQ(GridTag(g.boards[kComputer][i]), "Void") << i;
     }
-    for (const ShipInfo& info : Fleet) {
-        EXPECT_FALSE(HorizontalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
-        EXPECT_FALSE(VerticalPicture(g.Window, info.ship)[1].Visible) << info.Tag;
+    const WindowView view = ViewOf(g);
+    for (const ShipClass& info : kFleet) {
+        for (const ShipPicture& picture : view.shipPictures[kComputer][info.ship]) {
+            EXPECT_FALSE(picture.shown) << info.gridTag;
+        }
     }
 }
 
 TEST_F(HumanPlacement, FifthShipHandsTheTurnToTheComputer) {
     PlaceByClicks(*this, {{0, 1}, {20, 21}, {40, 41}, {60, 61}});
     Click1(80);
-    ASSERT_EQ(g.Window.imgWater[80].Picture, Picture::Smoke);
+    ASSERT_EQ(ViewOf(g).cells[kHuman][80], Picture::Smoke);
     Click1(81);
 
     EXPECT_EQ(Cells(*this, 5), (std::vector<int>{80, 81}));
-    EXPECT_EQ(g.Window.imgWater[80].Tag, "PatrolBoat");
-    EXPECT_EQ(g.Window.imgWater[81].Tag, "PatrolBoat");
-    EXPECT_TRUE(g.Window.imgPatrolH[0].Visible);
-    EXPECT_EQ(g.Window.imgWater[80].Picture, Picture::Grid);
-    EXPECT_EQ(g.Window.imgWater[81].Picture, Picture::Grid);
-    EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
-    EXPECT_EQ(g.Window.lbl2.Caption, "Place Your 'Carrier'.");
-    for (const ShipInfo& info : Fleet) {
-        EXPECT_FALSE(PlacingFlag(g, info.ship, kHuman)) << info.Tag;
-        EXPECT_EQ(PlacingFlag(g, info.ship, kComputer), info.ship == Ship::Carrier) << info.Tag;
-    }
-    EXPECT_FALSE(g.AnchorSet[kHuman]);
-    EXPECT_FALSE(g.AnchorSet[kComputer]);
-    EXPECT_FALSE(g.Player1Turn);
-    EXPECT_TRUE(g.Player2Turn);
-    EXPECT_TRUE(g.ComputerTurn);
-    EXPECT_TRUE(g.PlacementPhase);
-    EXPECT_FALSE(g.BattleOn);
-    EXPECT_TRUE(g.Window.tmrAIPlacement.Enabled);
-    EXPECT_FALSE(g.Window.tmrAIAttack.Enabled);
+    EXPECT_STREQ(GridTag(g.boards[kHuman][80]), "PatrolBoat");
+    EXPECT_STREQ(GridTag(g.boards[kHuman][81]), "PatrolBoat");
+    EXPECT_TRUE(ViewOf(g).shipPictures[0][Ship::PatrolBoat][kAcross].shown);
+    EXPECT_EQ(ViewOf(g).cells[kHuman][80], Picture::Grid);
+    EXPECT_EQ(ViewOf(g).cells[kHuman][81], Picture::Grid);
+    EXPECT_EQ(Caption(g, LabelId::TurnLine), "AI's Turn");
+    EXPECT_EQ(Caption(g, LabelId::PromptLine), "Place Your 'Carrier'.");
+    EXPECT_FALSE(g.shipToPlace[kHuman]);
+    EXPECT_EQ(g.shipToPlace[kComputer], Ship::Carrier);
+    EXPECT_FALSE(g.anchorSet[kHuman]);
+    EXPECT_FALSE(g.anchorSet[kComputer]);
+    EXPECT_FALSE(g.player1Turn);
+    EXPECT_TRUE(g.player2Turn);
+    EXPECT_TRUE(g.computerTurn);
+    EXPECT_TRUE(g.placing);
+    EXPECT_FALSE(g.battleOn);
+    EXPECT_TRUE(g.timers[TimerId::ComputerPlacement].enabled);
+    EXPECT_FALSE(g.timers[TimerId::ComputerAttack].enabled);
     // The computer has not acted yet: nothing on its board.
-    for (int i = 0; i < kCells; ++i) EXPECT_EQ(g.Board2(RowOf(i), ColumnOf(i)), 0) << i;
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(GridCode(g.boards[kComputer][i], kComputer), 0) << i;
 
     // The turn markers were refreshed while Player1Turn still held; they
     // swap on the computer's first placement tick.
-    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
-    EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
+    EXPECT_EQ(ViewOf(g).boardHeader[kHuman].back, colour::Red);
+    EXPECT_EQ(Caption(g, LabelId::PlayerMarker), kHyphens);
     ComputerAnchorTick(At(0, 0));
-    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Black);
-    EXPECT_EQ(g.Window.lblP2Area.BackColor, colour::Red);
-    EXPECT_EQ(g.Window.lblTurn1.Caption, kUnderscores);
-    EXPECT_EQ(g.Window.lblTurn1.ForeColor, colour::Red);
-    EXPECT_EQ(g.Window.lblTurn2.Caption, kHyphens);
-    EXPECT_EQ(g.Window.lblTurn2.ForeColor, colour::Green);
+    EXPECT_EQ(ViewOf(g).boardHeader[kHuman].back, colour::Black);
+    EXPECT_EQ(ViewOf(g).boardHeader[kComputer].back, colour::Red);
+    EXPECT_EQ(Caption(g, LabelId::PlayerMarker), kUnderscores);
+    EXPECT_EQ(ViewOf(g).turnMarker[kHuman].fore, colour::Red);
+    EXPECT_EQ(Caption(g, LabelId::ComputerMarker), kHyphens);
+    EXPECT_EQ(ViewOf(g).turnMarker[kComputer].fore, colour::Green);
 }
 
 // A click on the board the phase does not ask for is ignored: board 1
@@ -379,11 +391,11 @@ TEST_F(HumanPlacement, ClicksOnTheWrongBoardChangeNothing) {
         void (*reach)(GameDriver&);
     };
     const std::vector<Case> cases = {
-        {"placement phase flag down", 1, [](GameDriver& d) { d.g.PlacementPhase = false; }},
+        {"placement phase flag down", 1, [](GameDriver& d) { d.g.placing = false; }},
         {"human's turn flag down, an anchor pending", 1,
          [](GameDriver& d) {
              d.Click1(At(5, 4));
-             d.g.Player1Turn = false;
+             d.g.player1Turn = false;
          }},
         {"computer to place", 1, [](GameDriver& d) { d.PlaceHumanFleet(); }},
         {"computer has an anchor", 1,
@@ -421,8 +433,8 @@ TEST_F(HumanPlacement, ClicksOnTheWrongBoardChangeNothing) {
             } else {
                 d.Click2(i);
             }
-            EXPECT_EQ(d.g.ClickRow, RowOf(i));
-            EXPECT_EQ(d.g.ClickColumn, ColumnOf(i));
+            EXPECT_EQ(d.g.clickRow, RowOf(i));
+            EXPECT_EQ(d.g.clickColumn, ColumnOf(i));
         }
         ExpectSameSnapshot(before, Snapshot(d.g));
     }
@@ -444,8 +456,8 @@ TEST_F(HumanPlacement, PatrolBoatIsNeverRefusedAtTheEdge) {
                           {At(1, 6), At(1, 7)},
                           {At(2, 7), At(2, 8)},
                           {At(3, 7), At(3, 8)}});
-    ASSERT_TRUE(g.PlacingPatrolBoat[kHuman]);
-    const auto water = [this](int i) { return g.Board1(RowOf(i), ColumnOf(i)) == 0; };
+    ASSERT_EQ(g.shipToPlace[kHuman], Ship::PatrolBoat);
+    const auto water = [this](int i) { return GridCode(g.boards[kHuman][i], kHuman) == 0; };
     int placed = 0, refused = 0;
     for (int a = 0; a < kCells; ++a) {
         if (!water(a)) continue;
@@ -456,18 +468,18 @@ TEST_F(HumanPlacement, PatrolBoatIsNeverRefusedAtTheEdge) {
                              : ColumnOf(b) > ColumnOf(a) ? a + 1
                                                          : a - 1;
             GameState t = g;
-            imgWater_MouseUp(t, a);
-            imgWater_MouseUp(t, b);
+            PlayerCellReleased(t, a);
+            PlayerCellReleased(t, b);
             if (water(next)) {
                 ++placed;
-                ASSERT_TRUE(t.Window.tmrAIPlacement.Enabled) << "anchor " << a << ", click " << b;
-                ASSERT_EQ(t.Board1(RowOf(a), ColumnOf(a)), 5) << a << " " << b;
-                ASSERT_EQ(t.Board1(RowOf(next), ColumnOf(next)), 5) << a << " " << b;
+                ASSERT_TRUE(t.timers[TimerId::ComputerPlacement].enabled) << "anchor " << a << ", click " << b;
+                ASSERT_EQ(GridCode(t.boards[kHuman][a], kHuman), 5) << a << " " << b;
+                ASSERT_EQ(GridCode(t.boards[kHuman][next], kHuman), 5) << a << " " << b;
             } else {
                 ++refused;
-                ASSERT_EQ(t.Window.lbl2.Caption, "Place Your 'Patrol Boat'.") << a << " " << b;
-                ASSERT_TRUE(t.PlacingPatrolBoat[kHuman]) << a << " " << b;
-                ASSERT_EQ(t.Board1(RowOf(a), ColumnOf(a)), 0) << a << " " << b;
+                ASSERT_EQ(Caption(t, LabelId::PromptLine), "Place Your 'Patrol Boat'.") << a << " " << b;
+                ASSERT_EQ(t.shipToPlace[kHuman], Ship::PatrolBoat) << a << " " << b;
+                ASSERT_EQ(GridCode(t.boards[kHuman][a], kHuman), 0) << a << " " << b;
             }
         }
     }

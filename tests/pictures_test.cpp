@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/random.h"
 #include "view/pictures.h"
 #include "view/pictures_shown.h"
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
@@ -33,13 +35,14 @@ TEST(Pictures, EveryPictureHasItsOwnFileWithTheExactName) {
 // whatever a game has put on them; the hidden ship pictures (VCarrier
 // among them) are not shown.
 TEST(Pictures, ThoseShownAreTheBoardsTheirCellsAndTheVisibleShips) {
-    WindowModel w;
-    EXPECT_EQ(PicturesShown(w), (std::vector{Picture::Grid, Picture::Grid2, Picture::BGWater}));
-    w.imgWater[5].Picture = Picture::Smoke;
-    w.imgBG2.Picture = Picture::BGWater2;
-    HorizontalPicture(w, Ship::Carrier)[0].Visible = true;
-    EXPECT_EQ(PicturesShown(w), (std::vector{Picture::Grid, Picture::Grid2, Picture::Smoke, Picture::BGWater,
-                                             Picture::BGWater2, Picture::HCarrier}));
+    SeededRandom random(1);
+    WindowView view = ViewOf(GameState(random));
+    EXPECT_EQ(PicturesShown(view), (std::vector{Picture::Grid, Picture::Grid2, Picture::BGWater}));
+    view.cells[kHuman][5] = Picture::Smoke;
+    view.boardBackground[kComputer] = Picture::BGWater2;
+    view.shipPictures[kHuman][Ship::Carrier][kAcross].shown = true;
+    EXPECT_EQ(PicturesShown(view), (std::vector{Picture::Grid, Picture::Grid2, Picture::Smoke, Picture::BGWater,
+                                                Picture::BGWater2, Picture::HCarrier}));
 }
 
 }  // namespace

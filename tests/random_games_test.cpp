@@ -21,6 +21,9 @@
 #include "game/events.h"
 #include "opponent/turn_bound.h"
 #include "support/move_log.h"
+#include "support/placement_expectations.h"
+#include "view/texts.h"
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
@@ -38,10 +41,10 @@ class RandomPlay {
 public:
     RandomPlay(std::uint64_t gameSeed, std::uint32_t clickSeed)
         : random_(gameSeed), g_(random_), clock_(g_), clicks_(clickSeed) {
-        Form_Load(g_);
-        optAI1_Click(g_);
+        StartUp(g_);
+        SelectLevel(g_, 1);
         clock_.Sync();
-        for (int i = 0; i < kCells; ++i) names_[g_.CellName(RowOf(i), ColumnOf(i))] = i;
+        for (int i = 0; i < kCells; ++i) names_[CellName(i)] = i;
     }
 
     // Plays one game to its end and checks it; false on the first fault,
@@ -49,9 +52,9 @@ public:
     bool PlayGame(int number) {
         game_ = number;
         events_ = 0;
-        SelectDifficulty(g_, 1 + number % kLevelCount);
+        SelectLevel(g_, 1 + number % kLevelCount);
         if (!Check("new game")) return false;
-        while (g_.PlacementPhase || g_.BattleOn) {
+        while (g_.placing || g_.battleOn) {
             if (events_ > 200000) return Fail("the game does not end");
             if (!RandomEvent()) return false;
         }
@@ -86,14 +89,14 @@ private:
         if (what < 9) {
             const int board = what < 4 ? 1 : 2;
             const int cell = Below(kCells);
-            const bool humanToFire = g_.BattleOn && g_.Player1Turn;
+            const bool humanToFire = g_.battleOn && g_.player1Turn;
             if (board == 1) {
-                imgWater_MouseUp(g_, cell);
+                PlayerCellReleased(g_, cell);
             } else {
-                imgWater2_MouseUp(g_, cell);
+                ComputerCellReleased(g_, cell);
             }
             clock_.Sync();
-            if (humanToFire && g_.ComputerTurn) {
+            if (humanToFire && g_.computerTurn) {
                 turnTicks_ = 0;
                 voidsInRow_ = 0;
             }
@@ -104,7 +107,7 @@ private:
         }
         if (what == 9 && Below(8) == 0) {
             const int level = 1 + Below(kLevelCount);
-            SelectDifficulty(g_, level);
+            SelectLevel(g_, level);
             if (!Check("level " + std::to_string(level))) return false;
         }
         const int pause = Below(60);
@@ -113,30 +116,30 @@ private:
     }
 
     // Runs every tick due up to `limit`, checking after each; with
-    // `untilMoves`, stops after the first tmrMoves tick.
+    // `untilMoves`, stops after the first tick of the move counters.
     bool RunTimers(long long limit, bool untilMoves = false) {
         for (;;) {
-            const bool computerToFire = g_.BattleOn && g_.ComputerTurn;
-            const long long replacements = g_.TurnBoundReplacements;
+            const bool computerToFire = g_.battleOn && g_.computerTurn;
+            const long long replacements = g_.turnBoundReplacements;
             const std::optional<TimerId> id = clock_.Step(limit);
             if (!id) return true;
             if (!Check("tick of timer " + std::to_string(static_cast<int>(*id)))) return false;
-            if (*id == TimerId::AIAttack && computerToFire) {
+            if (*id == TimerId::ComputerAttack && computerToFire) {
                 ++turnTicks_;
                 if (turnTicks_ > longestTurn) longestTurn = turnTicks_;
                 if (turnTicks_ > kLongestTurn) return Fail("a computer turn outlasts the bound");
-                if (g_.TurnBoundReplacements != replacements && voidsInRow_ < kVoidShotLimit) {
+                if (g_.turnBoundReplacements != replacements && voidsInRow_ < kVoidShotLimit) {
                     return Fail("a pick replaced after only " + std::to_string(voidsInRow_) +
                                 " void shots");
                 }
-                voidsInRow_ = g_.ComputerTurn ? voidsInRow_ + 1 : 0;
+                voidsInRow_ = g_.computerTurn ? voidsInRow_ + 1 : 0;
             }
-            if (untilMoves && *id == TimerId::Moves) return true;
+            if (untilMoves && *id == TimerId::MoveCount) return true;
         }
     }
 
     std::vector<LogLine> ReadLog() {
-        const testing::MoveLogLines log = testing::SplitMoveLog(g_.Window.txtMoved2);
+        const testing::MoveLogLines log = testing::SplitMoveLog(EnglishMoveLog(ViewOf(g_)));
         if (!log.closed) {
             Fail("unterminated log line");
             return {};
@@ -168,41 +171,42 @@ private:
     }
 
     bool CheckEnding() {
-        if (!RunTimers(clock_.Now() + 1000, true)) return false;  // a tmrMoves tick
+        if (!RunTimers(clock_.Now() + 1000, true)) return false;  // a tick of the move counters
         const bool humanLost = FleetSunk(g_, kHuman);
         const bool computerLost = FleetSunk(g_, kComputer);
         if (humanLost == computerLost) return Fail("not exactly one fleet sunk");
-        if (g_.BattleOn || g_.PlacementPhase) return Fail("the game did not end");
+        if (g_.battleOn || g_.placing) return Fail("the game did not end");
 
         (computerLost ? p1Wins_ : p2Wins_) += 1;
-        if (g_.Player1Wins != p1Wins_ || g_.Player2Losses != p1Wins_ ||
-            g_.Player2Wins != p2Wins_ || g_.Player1Losses != p2Wins_) {
-            return Fail("score " + std::to_string(g_.Player1Wins) + "/" +
-                        std::to_string(g_.Player1Losses) + " : " +
-                        std::to_string(g_.Player2Wins) + "/" + std::to_string(g_.Player2Losses));
+        if (g_.wins[kHuman] != p1Wins_ || g_.losses[kComputer] != p1Wins_ ||
+            g_.wins[kComputer] != p2Wins_ || g_.losses[kHuman] != p2Wins_) {
+            return Fail("score " + std::to_string(g_.wins[kHuman]) + "/" +
+                        std::to_string(g_.losses[kHuman]) + " : " +
+                        std::to_string(g_.wins[kComputer]) + "/" + std::to_string(g_.losses[kComputer]));
         }
-        if (g_.Player1Wins + g_.Player2Wins != game_) return Fail("games do not add up");
-        const WindowModel& w = g_.Window;
-        if (w.lblP1Wins.Caption != "Wins: " + std::to_string(p1Wins_) ||
-            w.lblP2Losses.Caption != "Losses: " + std::to_string(p1Wins_) ||
-            w.lblP2Wins.Caption != "Wins: " + std::to_string(p2Wins_) ||
-            w.lblP1Losses.Caption != "Losses: " + std::to_string(p2Wins_)) {
+        if (g_.wins[kHuman] + g_.wins[kComputer] != game_) return Fail("games do not add up");
+        const WindowView w = ViewOf(g_);
+        if (English(w.wins[kHuman].text) != "Wins: " + std::to_string(p1Wins_) ||
+            English(w.losses[kComputer].text) != "Losses: " + std::to_string(p1Wins_) ||
+            English(w.wins[kComputer].text) != "Wins: " + std::to_string(p2Wins_) ||
+            English(w.losses[kHuman].text) != "Losses: " + std::to_string(p2Wins_)) {
             return Fail("score labels do not show the score");
         }
-        if (w.lbl1.Caption != (computerLost ? "Game Over!  P1 Wins!" : "Game Over!  P2 Wins!")) {
-            return Fail("turn line reads '" + w.lbl1.Caption + "'");
+        const std::string turnLine = English(w.turnLine.text);
+        if (turnLine != (computerLost ? "Game Over!  P1 Wins!" : "Game Over!  P2 Wins!")) {
+            return Fail("turn line reads '" + turnLine + "'");
         }
-        for (const Label* marker : {&w.lblTurn1, &w.lblTurn2}) {
-            if (marker->Caption != kUnderscores || marker->ForeColor != colour::Red) {
+        for (const Label& marker : w.turnMarker) {
+            if (English(marker.text) != testing::kUnderscores || marker.fore != colour::Red) {
                 return Fail("a turn marker still shows a turn");
             }
         }
-        if ((computerLost ? w.imgBG2 : w.imgBG).Picture != Picture::BGWater2 ||
-            (computerLost ? w.imgBG : w.imgBG2).Picture != Picture::BGWater) {
+        const int loser = computerLost ? kComputer : kHuman;
+        if (w.boardBackground[loser] != Picture::BGWater2 || w.boardBackground[1 - loser] != Picture::BGWater) {
             return Fail("the loser's board background is not marked");
         }
-        if (w.Sounds.empty() ||
-            w.Sounds.back() != SoundRequest{computerLost ? SoundEffect::Win : SoundEffect::Lose, 45}) {
+        const std::vector<SoundRequest>& sounds = g_.requests.sounds;
+        if (sounds.empty() || sounds.back() != SoundRequest{computerLost ? SoundEffect::Win : SoundEffect::Lose, 45}) {
             return Fail("the closing tune was not the last sound");
         }
 
@@ -215,36 +219,33 @@ private:
         }
         for (int side = 0; side < 2; ++side) {
             std::set<int> fired;
-            const IntBoard& board = BoardOf(g_, side);
             for (int i = 0; i < kCells; ++i) {
-                if (IsFiredAt(board(RowOf(i), ColumnOf(i)))) fired.insert(i);
+                if (IsFiredAt(g_.boards[side][i])) fired.insert(i);
             }
             if (logged[side] != fired) return Fail("log and board " + std::to_string(side + 1) +
                                                    " disagree");
-            if (g_.MovesMade[side] != static_cast<i16>(fired.size()) ||
-                w.lblMoves[side].Caption != "Moves Made: " + std::to_string(fired.size())) {
+            if (g_.cellsFiredAt[side] != static_cast<i16>(fired.size()) ||
+                English(w.moveCounter[side].text) != "Moves Made: " + std::to_string(fired.size())) {
                 return Fail("moves count of board " + std::to_string(side + 1));
             }
         }
-        if (lines.size() != static_cast<std::size_t>(g_.MovesMade[0] + g_.MovesMade[1])) {
+        if (lines.size() != static_cast<std::size_t>(g_.cellsFiredAt[0] + g_.cellsFiredAt[1])) {
             return Fail("log length differs from the moves made");
         }
 
         // Every ship picture that lies on a board is shown, the computer's too.
-        WindowModel& wm = g_.Window;
         for (int side = 0; side < 2; ++side) {
-            for (const ShipInfo& info : Fleet) {
+            for (const ShipClass& info : kFleet) {
                 int onBoard = 0;
-                for (const ImageBox* box : {&HorizontalPicture(wm, info.ship)[side],
-                                            &VerticalPicture(wm, info.ship)[side]}) {
-                    if (box->Top <= wm.imgBG.Top) continue;
+                for (const ShipPicture& picture : w.shipPictures[side][info.ship]) {
+                    if (picture.box.Top <= layout::kBoardBackground[0].Top) continue;
                     ++onBoard;
-                    if (!box->Visible) {
-                        return Fail(std::string("the picture of ") + info.Caption + " of side " +
+                    if (!picture.shown) {
+                        return Fail(std::string("the picture of ") + info.gridTag + " of side " +
                                     std::to_string(side) + " stays hidden");
                     }
                 }
-                if (onBoard != 1) return Fail(std::string("no picture over ") + info.Caption);
+                if (onBoard != 1) return Fail(std::string("no picture over ") + info.gridTag);
             }
         }
         return true;
@@ -252,30 +253,21 @@ private:
 
     // Nothing but New Game leaves a finished game.
     bool PlayAfterTheEnd() {
-        const std::string lbl1 = g_.Window.lbl1.Caption;
-        std::array<i16, 2 * kCells> boards{};
-        for (int i = 0; i < kCells; ++i) {
-            boards[i] = g_.Board1(RowOf(i), ColumnOf(i));
-            boards[kCells + i] = g_.Board2(RowOf(i), ColumnOf(i));
-        }
+        const Label turnLine = ViewOf(g_).turnLine;
+        const PerSide<Board> boards = g_.boards;
         for (int k = 0; k < 12; ++k) {
             if (!RandomEvent()) return false;
         }
-        for (int i = 0; i < kCells; ++i) {
-            if (boards[i] != g_.Board1(RowOf(i), ColumnOf(i)) ||
-                boards[kCells + i] != g_.Board2(RowOf(i), ColumnOf(i))) {
-                return Fail("a board changed after the end");
-            }
-        }
-        if (g_.BattleOn || g_.PlacementPhase || g_.Window.lbl1.Caption != lbl1 ||
-            g_.Player1Wins + g_.Player2Wins != game_) {
+        if (g_.boards != boards) return Fail("a board changed after the end");
+        if (g_.battleOn || g_.placing || ViewOf(g_).turnLine != turnLine ||
+            g_.wins[kHuman] + g_.wins[kComputer] != game_) {
             return Fail("the finished game changed");
         }
         return true;
     }
 
     bool StartNext() {
-        mnuReset_Click(g_);
+        NewGame(g_);
         clock_.Sync();
         return Check("New Game");
     }
@@ -300,12 +292,12 @@ TEST(RandomGames, HundredsOfGamesKeepEveryInvariant) {
         ASSERT_TRUE(play.PlayGame(game)) << play.failure;
     }
     const GameState& g = play.state();
-    EXPECT_EQ(g.Player1Wins + g.Player2Wins, kGames);
-    EXPECT_EQ(g.Player1Wins, g.Player2Losses);
-    EXPECT_EQ(g.Player2Wins, g.Player1Losses);
+    EXPECT_EQ(g.wins[kHuman] + g.wins[kComputer], kGames);
+    EXPECT_EQ(g.wins[kHuman], g.losses[kComputer]);
+    EXPECT_EQ(g.wins[kComputer], g.losses[kHuman]);
     // Random play must have reached the bound, or the check above of each
     // turn's length proved little.
-    EXPECT_GT(g.TurnBoundReplacements, 0);
+    EXPECT_GT(g.turnBoundReplacements, 0);
     EXPECT_LE(play.longestTurn, kLongestTurn);
 }
 

@@ -8,34 +8,34 @@ namespace {
 using Reticle = GameFixture;
 
 TEST_F(Reticle, StaysParkedAndHiddenDuringPlacementThenShowsInTheBattle) {
-    EXPECT_TRUE(g.Window.frmTarget.Visible) << "shown by start-up";
+    EXPECT_TRUE(g.aimRing.shown) << "shown by start-up";
     TimerClock clock(g);
     clock.AdvanceTo(500);
-    EXPECT_FALSE(g.Window.frmTarget.Visible);
-    EXPECT_TRUE(g.Window.frmTarget.Parked);
-    EXPECT_TRUE(g.Window.tmrTarget.Enabled);
+    EXPECT_FALSE(g.aimRing.shown);
+    EXPECT_TRUE(g.aimRing.parked);
+    EXPECT_TRUE(g.timers[TimerId::AimRing].enabled);
 
     StartBattle();
     clock.Sync();
-    EXPECT_FALSE(g.Window.frmTarget.Visible);
+    EXPECT_FALSE(g.aimRing.shown);
     clock.AdvanceTo(1000);
-    EXPECT_TRUE(g.Window.frmTarget.Visible);
-    EXPECT_TRUE(g.Window.MainWindowActivated);
-    EXPECT_FALSE(g.Window.tmrTarget.Enabled);
+    EXPECT_TRUE(g.aimRing.shown);
+    EXPECT_TRUE(g.requests.raiseMainWindow);
+    EXPECT_FALSE(g.timers[TimerId::AimRing].enabled);
 
     Click2(99);
     ComputerFiresAt(At(2, 7));
-    EXPECT_FALSE(g.Window.frmTarget.Parked);
-    EXPECT_EQ(g.Window.frmTarget.AimCell, At(2, 7));
-    EXPECT_TRUE(g.Window.frmTarget.Visible);
+    EXPECT_FALSE(g.aimRing.parked);
+    EXPECT_EQ(g.aimRing.cell, At(2, 7));
+    EXPECT_TRUE(g.aimRing.shown);
 
     // New Game shows it, and its timer's first tick hides it again.
-    mnuReset_Click(g);
+    NewGame(g);
     clock.Sync();
-    EXPECT_TRUE(g.Window.frmTarget.Visible);
+    EXPECT_TRUE(g.aimRing.shown);
     clock.AdvanceTo(clock.Now() + 500);
-    EXPECT_FALSE(g.Window.frmTarget.Visible);
-    EXPECT_TRUE(g.Window.frmTarget.Parked);
+    EXPECT_FALSE(g.aimRing.shown);
+    EXPECT_TRUE(g.aimRing.parked);
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ void RunSceneCase(const SceneCase& c) {
     SCOPED_TRACE(c.what);
     GameDriver d;
     PaintScene(d.g, c.scene);
-    d.g.HuntParity = static_cast<i16>(c.parity);
-    d.g.TargetMode = c.targetMode;
+    d.g.huntParity = static_cast<i16>(c.parity);
+    d.g.targetMode = c.targetMode;
     PickOf(d.g, c.level);
     for (const Weight& w : c.weights) {
-        EXPECT_EQ(d.g.Weights(w.row, w.column), w.weight) << "at " << w.row << "," << w.column;
+        EXPECT_EQ(d.g.weights(w.row, w.column), w.weight) << "at " << w.row << "," << w.column;
     }
     EXPECT_EQ(PicksOf(d.g, c.level, 2000, c.targetMode), c.picks);
 }
@@ -112,19 +112,19 @@ TEST(SearchingLevels, NormalAndHardTakeTargetModeFromTheGridOfTheTickBefore) {
         SCOPED_TRACE(level);
         GameDriver d;
         // An earlier tick, of this game or the last, left a 100 in the grid.
-        d.g.Weights.Set(6, 6, 100);
-        mnuReset_Click(d.g);
-        EXPECT_EQ(d.g.Weights(6, 6), 100) << "New Game keeps the grid";
-        EXPECT_FALSE(d.g.TargetMode);
+        d.g.weights.Set(6, 6, 100);
+        NewGame(d.g);
+        EXPECT_EQ(d.g.weights(6, 6), 100) << "New Game keeps the grid";
+        EXPECT_FALSE(d.g.targetMode);
         PickOf(d.g, level);
-        EXPECT_TRUE(d.g.TargetMode);
+        EXPECT_TRUE(d.g.targetMode);
         // A 100 outside the board does not count; a 200 is not a 100.
-        d.g.Weights.Clear();
-        d.g.Weights.Set(-1, 4, 100);
-        d.g.Weights.Set(3, 3, 200);
-        d.g.TargetMode = false;
+        d.g.weights.Clear();
+        d.g.weights.Set(-1, 4, 100);
+        d.g.weights.Set(3, 3, 200);
+        d.g.targetMode = false;
         PickOf(d.g, level);
-        EXPECT_FALSE(d.g.TargetMode);
+        EXPECT_FALSE(d.g.targetMode);
     }
 }
 
@@ -141,7 +141,7 @@ TEST(SearchingLevels, VeryHardCountsPlacementsOfTheEmptyBoardAndOpensInTheCentre
     for (int r = 0; r <= 9; ++r) {
         for (int c = 0; c <= 9; ++c) {
             const int line = r >= 5 ? 9 - r : r;
-            EXPECT_EQ(d.g.Weights(r, c), kOpeningCounts[line][c]) << r << "," << c;
+            EXPECT_EQ(d.g.weights(r, c), kOpeningCounts[line][c]) << r << "," << c;
         }
     }
     EXPECT_EQ(PicksOf(d.g, kVeryHard, 400, false), (CellSet{{4, 4}, {4, 5}, {5, 4}, {5, 5}}));
@@ -214,8 +214,8 @@ TEST(SearchingLevels, ExperimentalLooksForTheSmallestShipsFirst) {
         for (std::size_t k = 0; k < c.sunk.size(); ++k) scene.sunk.push_back({0, static_cast<int>(k)});
         PaintScene(d.g, scene);
         PickOf(d.g, kExperimental);
-        EXPECT_EQ(d.g.Weights(4, 4), c.weight) << c.what;
-        for (auto [r, col] : scene.sunk) EXPECT_EQ(d.g.Weights(r, col), -500) << c.what;
+        EXPECT_EQ(d.g.weights(4, 4), c.weight) << c.what;
+        for (auto [r, col] : scene.sunk) EXPECT_EQ(d.g.weights(r, col), -500) << c.what;
     }
 }
 

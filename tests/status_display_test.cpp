@@ -1,5 +1,6 @@
 // The status panel: turn markers, the blinking prompt line, move counters.
 #include "support/game_fixture.h"
+#include "view/texts.h"
 
 namespace vorlane::testing {
 namespace {
@@ -11,13 +12,15 @@ struct Markers {
     std::string turn1, turn2;
 };
 
-Markers Read(const WindowModel& w) {
-    return {w.lblP1Area.BackColor, w.lblP2Area.BackColor, w.lblTurn1.ForeColor,
-            w.lblTurn2.ForeColor,  w.lblTurn1.Caption,    w.lblTurn2.Caption};
+Markers Read(const GameState& g) {
+    const WindowView w = ViewOf(g);
+    return {w.boardHeader[kHuman].back,     w.boardHeader[kComputer].back,
+            w.turnMarker[kHuman].fore,      w.turnMarker[kComputer].fore,
+            English(w.turnMarker[kHuman].text), English(w.turnMarker[kComputer].text)};
 }
 
-void ExpectMarkersFor(const WindowModel& w, int side) {
-    const Markers m = Read(w);
+void ExpectMarkersFor(const GameState& g, int side) {
+    const Markers m = Read(g);
     const std::string hyphens(28, '-'), underscores(16, '_');
     EXPECT_EQ(m.p1Area, side == 0 ? colour::Red : colour::Black);
     EXPECT_EQ(m.p2Area, side == 1 ? colour::Red : colour::Black);
@@ -28,36 +31,39 @@ void ExpectMarkersFor(const WindowModel& w, int side) {
 }
 
 TEST_F(StatusDisplay, TheMarkersFollowTheTurnThroughAGame) {
-    ExpectMarkersFor(g.Window, 0);
+    ExpectMarkersFor(g, 0);
     PlaceHumanFleet();
     // The hand-over paints the markers before it gives the turn away; the
     // computer's first placement step repaints them.
-    ExpectMarkersFor(g.Window, 0);
+    ExpectMarkersFor(g, 0);
     ComputerAnchorTick(0);
-    ExpectMarkersFor(g.Window, 1);
+    ExpectMarkersFor(g, 1);
     ComputerDirectionTick(1);
     for (int anchor : {20, 40, 60, 80}) {
         ComputerAnchorTick(anchor);
         ComputerDirectionTick(1);
     }
-    ASSERT_TRUE(g.BattleOn);
-    ExpectMarkersFor(g.Window, 0);
-    mnuReset_Click(g);
+    ASSERT_TRUE(g.battleOn);
+    ExpectMarkersFor(g, 0);
+    NewGame(g);
     StartBattle();
-    ExpectMarkersFor(g.Window, 0);
+    ExpectMarkersFor(g, 0);
     Click2(99);
-    ExpectMarkersFor(g.Window, 1);
+    ExpectMarkersFor(g, 1);
     ComputerFiresAt(99);
-    ExpectMarkersFor(g.Window, 0);
+    ExpectMarkersFor(g, 0);
 }
 
 TEST_F(StatusDisplay, ShowTurnLeavesTheMarkersWhenNobodyHasTheTurn) {
-    const Markers before = Read(g.Window);
-    g.Player1Turn = g.Player2Turn = g.ComputerTurn = false;
-    g.Window.lblP1Area.BackColor = colour::White;
+    StartBattle();
+    Click2(99);
+    const Markers before = Read(g);
+    g.player1Turn = g.player2Turn = g.computerTurn = false;
     ShowTurn(g);
-    EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::White);
-    EXPECT_EQ(Read(g.Window).turn1, before.turn1);
+    const Markers after = Read(g);
+    EXPECT_EQ(after.p2Area, before.p2Area);
+    EXPECT_EQ(after.turn1, before.turn1);
+    EXPECT_EQ(after.turn2, before.turn2);
 }
 
 // The prompt line's background at moments of virtual time.
@@ -66,7 +72,7 @@ std::vector<Colour> PromptColoursAt(GameDriver& d, TimerClock& clock,
     std::vector<Colour> seen;
     for (long long t : moments) {
         clock.AdvanceTo(t);
-        seen.push_back(d.g.Window.lbl2.BackColor);
+        seen.push_back(ViewOf(d.g).promptLine.back);
     }
     return seen;
 }
@@ -82,11 +88,11 @@ TEST_F(StatusDisplay, ThePromptBlinksRedOneSecondBlackFourWhileNoBattleIsOn) {
     StartBattle();
     clock.Sync();
     clock.AdvanceTo(clock.Now() + 20000);
-    EXPECT_EQ(g.Window.lbl2.BackColor, B);
+    EXPECT_EQ(ViewOf(g).promptLine.back, B);
 
     // After a game ends it blinks again, still in its 1 s / 4 s rhythm.
     PlayBattleToTheEnd(true);
-    ASSERT_FALSE(g.BattleOn);
+    ASSERT_FALSE(g.battleOn);
     clock.Sync();
     const long long end = clock.Now();
     std::vector<long long> moments;
@@ -110,32 +116,32 @@ TEST_F(StatusDisplay, MoveCountersRecountTheCellsFiredAtOnEachBoard) {
         Click2(humanShots[i]);
         for (int cell : computerShots[i]) ComputerFiresAt(cell);
     }
-    tmrMoves_Timer(g);
-    EXPECT_EQ(g.MovesMade[0], 5);
-    EXPECT_EQ(g.MovesMade[1], 5);
+    MoveCountTick(g);
+    EXPECT_EQ(g.cellsFiredAt[0], 5);
+    EXPECT_EQ(g.cellsFiredAt[1], 5);
     // Cells still holding a ship or water do not count; everything else does.
-    g.Board2.Set(5, 5, code::Hit);
-    g.Board1.Set(5, 5, 3);
-    tmrMoves_Timer(g);
-    EXPECT_EQ(g.Window.lblMoves[0].Caption, "Moves Made: 5");
-    EXPECT_EQ(g.Window.lblMoves[1].Caption, "Moves Made: 6");
+    g.boards[kComputer].Set(5, 5, {Ship::Submarine, Mark::Hit});
+    g.boards[kHuman].Set(5, 5, {Ship::Submarine});
+    MoveCountTick(g);
+    EXPECT_EQ(Caption(g, layout::LabelId::PlayerMoves), "Moves Made: 5");
+    EXPECT_EQ(Caption(g, layout::LabelId::ComputerMoves), "Moves Made: 6");
 
-    mnuReset_Click(g);
+    NewGame(g);
     TimerClock clock(g);
     clock.AdvanceTo(10);
-    EXPECT_EQ(g.Window.lblMoves[0].Caption, "Moves Made: 0");
-    EXPECT_EQ(g.Window.lblMoves[1].Caption, "Moves Made: 0");
+    EXPECT_EQ(Caption(g, layout::LabelId::PlayerMoves), "Moves Made: 0");
+    EXPECT_EQ(Caption(g, layout::LabelId::ComputerMoves), "Moves Made: 0");
 }
 
 TEST_F(StatusDisplay, MoveCountersCountSunkCellsToo) {
     StartBattle();
     Click2(At(1, 0));
     ComputerFiresAt(At(1, 0));
-    Click2(At(1, 1));  // the computer's Patrol Boat sinks: -2 cells
-    ComputerFiresAt(At(1, 1));  // the human's sinks: -1 cells
-    tmrMoves_Timer(g);
-    EXPECT_EQ(g.Window.lblMoves[0].Caption, "Moves Made: 2");
-    EXPECT_EQ(g.Window.lblMoves[1].Caption, "Moves Made: 2");
+    Click2(At(1, 1));  // the computer's Patrol Boat sinks
+    ComputerFiresAt(At(1, 1));  // the human's sinks
+    MoveCountTick(g);
+    EXPECT_EQ(Caption(g, layout::LabelId::PlayerMoves), "Moves Made: 2");
+    EXPECT_EQ(Caption(g, layout::LabelId::ComputerMoves), "Moves Made: 2");
 }
 
 }  // namespace

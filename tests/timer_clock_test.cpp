@@ -1,4 +1,4 @@
-// The countdown rule of the window's timers in virtual time: what tools and
+// The countdown rule of the game's timers in virtual time: what tools and
 // tests see must be what the window's real timers do.
 #include <optional>
 
@@ -18,27 +18,27 @@ TEST(TimerClock, AnEventBetweenTwoTicksOfOneMomentLosesNeitherTick) {
         GameDriver d;
         // Two timers whose every tick changes something: the blinker while
         // the fleet is placed, and the counters once a cell was fired at.
-        d.g.Window.tmrAIPlacement = {};
-        d.g.Window.tmrAIAttack = {};
-        d.g.Window.tmrTarget = {};
-        d.g.Window.tmrBlinker = {true, 10};
-        d.g.Window.tmrMoves = {true, 10};
+        d.g.timers[TimerId::ComputerPlacement] = {};
+        d.g.timers[TimerId::ComputerAttack] = {};
+        d.g.timers[TimerId::AimRing] = {};
+        d.g.timers[TimerId::Blinker] = {true, 10};
+        d.g.timers[TimerId::MoveCount] = {true, 10};
         TimerClock clock(d.g, wakes);
 
         EXPECT_EQ(clock.Step(10), TimerId::Blinker);
         EXPECT_EQ(clock.Now(), 10);
         // The event: it changes a board, so the counters have something to
         // count, and it enables the computer's placement timer.
-        d.g.Board1.Set(0, 0, code::Miss);
-        d.g.Window.tmrAIPlacement = {true, 5};
+        d.g.boards[kHuman].Set(0, 0, {std::nullopt, Mark::Miss});
+        d.g.timers[TimerId::ComputerPlacement] = {true, 5};
         clock.Sync();
 
-        EXPECT_EQ(clock.Step(10), TimerId::Moves) << "the counters' tick at 10 ms";
+        EXPECT_EQ(clock.Step(10), TimerId::MoveCount) << "the counters' tick at 10 ms";
         EXPECT_EQ(clock.Now(), 10);
-        EXPECT_EQ(d.g.Window.lblMoves[0].Caption, "Moves Made: 1");
+        EXPECT_EQ(Caption(d.g, layout::LabelId::PlayerMoves), "Moves Made: 1");
         EXPECT_EQ(clock.Step(14), std::nullopt);
         const std::optional<TimerId> placement = clock.Step(15);
-        EXPECT_EQ(placement, TimerId::AIPlacement) << "the placement timer counts 5 ms from the event";
+        EXPECT_EQ(placement, TimerId::ComputerPlacement) << "the placement timer counts 5 ms from the event";
         EXPECT_EQ(clock.Now(), 15);
     }
 }

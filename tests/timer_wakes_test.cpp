@@ -12,85 +12,37 @@
 
 #include "autoplay/autoplay.h"
 #include "support/game_fixture.h"
-#include "view/timer_idle.h"
+#include "game/timer_idle.h"
 
 namespace vorlane::testing {
 namespace {
 
-constexpr TimerId kAllTimers[] = {TimerId::AIPlacement, TimerId::AIAttack, TimerId::Blinker,
-                                  TimerId::Moves, TimerId::Target};
+constexpr TimerId kAllTimers[] = {TimerId::ComputerPlacement, TimerId::ComputerAttack, TimerId::Blinker,
+                                  TimerId::MoveCount, TimerId::AimRing};
 
 const char* NameOf(TimerId id) {
-    static const char* const kNames[] = {"tmrAIPlacement", "tmrAIAttack", "tmrBlinker",
-                                         "tmrMoves", "tmrTarget"};
+    static const char* const kNames[] = {"the computer's placement timer", "the computer's attack timer",
+                                         "the blinker", "the move counters' timer", "the ring's timer"};
     return kNames[static_cast<int>(id)];
 }
 
-std::ostream& operator<<(std::ostream& out, const Colour& c) {
-    return out << static_cast<int>(c.kind) << ':' << int{c.r} << ',' << int{c.g} << ',' << int{c.b};
+// The game with what a tick is free to change set aside: the random source
+// and, when `ticked` is the attack timer, its interval, which the attack
+// tick draws anew (it only sets when the next tick comes).
+GameState Comparable(const GameState& g, std::optional<TimerId> ticked) {
+    static SeededRandom none(0);
+    GameState c = g;
+    c.random = &none;
+    if (ticked == TimerId::ComputerAttack) c.timers[TimerId::ComputerAttack].interval = 0;
+    return c;
 }
 
-void Put(std::ostream& out, const ImageBox& b) {
-    out << static_cast<int>(b.Picture) << ' ' << b.Left << ',' << b.Top << ' ' << b.Width << 'x'
-        << b.Height << (b.Visible ? " shown;" : " hidden;");
-}
-
-// Everything a tick could change: the window model and the game's fields.
-// Left out: the random source and, when `ticked` is the attack timer, its
-// interval, which the attack tick draws anew (it only sets when the next
-// tick comes).
-std::string Snapshot(const GameState& g, std::optional<TimerId> ticked = {}) {
-    std::ostringstream out;
-    const WindowModel& w = g.Window;
-    out << w.Caption << '\n';
-    for (int i = 0; i < layout::kLabelCount; ++i) {
-        const Label& l = LabelOf(w, static_cast<layout::LabelId>(i));
-        out << l.Caption << '|' << l.BackColor << '|' << l.ForeColor << '\n';
-    }
-    for (const auto* cells : {&w.imgWater, &w.imgWater2}) {
-        for (const PictureCell& c : *cells) out << static_cast<int>(c.Picture) << c.Tag << ';';
-        out << '\n';
-    }
-    Put(out, w.imgBG);
-    Put(out, w.imgBG2);
-    for (const ShipInfo& info : Fleet) {
-        for (const ImageBox& b : HorizontalPicture(w, info.ship)) Put(out, b);
-        for (const ImageBox& b : VerticalPicture(w, info.ship)) Put(out, b);
-    }
-    for (const OptionButton& b : w.optAI) out << b.Caption << b.ForeColor << b.Value << ';';
-    out << '\n' << w.txtMoved << '\n' << w.txtMoved2 << '\n';
-    for (TimerId id : kAllTimers) {
-        const Timer& t = TimerOf(w, id);
-        out << t.Enabled;
-        if (!(ticked == TimerId::AIAttack && id == TimerId::AIAttack)) out << '/' << t.Interval;
-        out << ';';
-    }
-    out << static_cast<int>(w.Pointer) << ' ' << w.frmTarget.Visible << w.frmTarget.Parked
-        << w.frmTarget.AimCell << ' ' << w.MainWindowActivated << w.QuitRequested << '\n';
-    for (const SoundPlayer& p : w.wmpSound) out << p.File << p.Volume << ';';
-    for (const SoundRequest& r : w.Sounds) out << static_cast<int>(r.Player) << '@' << r.Volume << ';';
-    for (const MessageBoxRequest& m : w.MessageBoxes) out << m.Text << m.Critical << ';';
-    for (const std::string& line : w.PrintedLines) out << line << '\n';
-
-    for (int i = 0; i < kCells; ++i) {
-        out << g.Board1(RowOf(i), ColumnOf(i)) << ',' << g.Board2(RowOf(i), ColumnOf(i)) << ','
-            << g.Board1Text(RowOf(i), ColumnOf(i)) << ';';
-    }
-    out << '\n'
-        << g.PlacementPhase << g.BattleOn << g.Player1Turn << g.Player2Turn << g.ComputerTurn << ' ';
-    for (int side = 0; side < 2; ++side) {
-        for (const ShipInfo& info : Fleet) {
-            out << SunkFlag(g, info.ship, side) << Health(g, info.ship, side)
-                << PlacingFlag(g, info.ship, side) << ',';
-        }
-        out << g.AnchorSet[side] << g.MovesMade[side] << ';';
-    }
-    out << g.AILevel << ' ' << g.HuntParity << ' ' << g.TargetIndex << ' '
-        << g.ClickRow << ',' << g.ClickColumn << ' ' << g.AnchorRow << ',' << g.AnchorColumn << ','
-        << g.AnchorIndex << ' ' << g.Player1Wins << g.Player1Losses
-        << g.Player2Wins << g.Player2Losses << ' ' << g.TargetMode << ' '
-        << g.VoidShotsInRow << ' ' << g.TurnBoundReplacements;
-    return out.str();
+// Everything a tick could change, compared whole: the game state (and with
+// it what the window shows, which is derived from it).
+::testing::AssertionResult SameGame(const GameState& a, const GameState& b, std::optional<TimerId> ticked) {
+    if (Comparable(a, ticked) == Comparable(b, ticked)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the games differ: turn line '" << Caption(a, layout::LabelId::TurnLine)
+                                         << "' against '" << Caption(b, layout::LabelId::TurnLine) << "'";
 }
 
 // For every timer whose tick is said to change nothing, runs that tick on a
@@ -103,9 +55,9 @@ void ExpectIdleTicksChangeNothing(const GameState& g, std::map<TimerId, int>& id
         ++idleSeen[id];
         SeededRandom other(99);
         GameState copy = g;
-        copy.Random = &other;
+        copy.random = &other;
         TickTimer(copy, id);
-        ASSERT_EQ(Snapshot(copy, id), Snapshot(g, id)) << NameOf(id) << " changed something " << where;
+        ASSERT_TRUE(SameGame(copy, g, id)) << NameOf(id) << " changed something " << where;
     }
 }
 
@@ -115,8 +67,8 @@ TEST(TimerWakes, ATickSaidToChangeNothingChangesNothingInRandomGames) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
             SeededRandom random(seed * 10 + static_cast<std::uint64_t>(level));
             GameState g(random);
-            Form_Load(g);
-            SelectDifficulty(g, level);
+            StartUp(g);
+            SelectLevel(g, level);
             TimerClock clock(g);
             Xoshiro128 choices(seed);
             const std::string where = "at level " + std::to_string(level) + ", seed " + std::to_string(seed);
@@ -128,22 +80,22 @@ TEST(TimerWakes, ATickSaidToChangeNothingChangesNothingInRandomGames) {
                     clock.Step(clock.Now() + 5000);
                 } else {
                     const int cell = static_cast<int>(choices.Next() % kCells);
-                    if (g.PlacementPhase) {
-                        imgWater_MouseUp(g, cell);
+                    if (g.placing) {
+                        PlayerCellReleased(g, cell);
                     } else {
-                        imgWater2_MouseUp(g, cell);
+                        ComputerCellReleased(g, cell);
                     }
                     clock.Sync();
                 }
                 ExpectIdleTicksChangeNothing(g, idleSeen, where + ", event " + std::to_string(event));
                 if (::testing::Test::HasFatalFailure()) return;
-                if (end < 0 && !g.PlacementPhase && !g.BattleOn) end = clock.Now() + 3000;
+                if (end < 0 && !g.placing && !g.battleOn) end = clock.Now() + 3000;
             }
             ASSERT_GE(end, 0) << "the game did not end " << where;
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
-    for (TimerId id : {TimerId::Blinker, TimerId::Moves}) {
+    for (TimerId id : {TimerId::Blinker, TimerId::MoveCount}) {
         EXPECT_GT(idleSeen[id], 0) << NameOf(id) << " was never found idle";
     }
 }
@@ -153,53 +105,52 @@ using IdleTicks = GameFixture;
 TEST_F(IdleTicks, AfterTheHumansWinningShotTheAttackTickOnlyAimsTheRingWhereItIs) {
     StartBattle();
     PlayBattleToTheEnd(true);
-    ASSERT_FALSE(g.BattleOn);
-    ASSERT_TRUE(g.ComputerTurn);
-    ASSERT_TRUE(g.Window.tmrAIAttack.Enabled) << "the winning shot handed the turn over";
+    ASSERT_FALSE(g.battleOn);
+    ASSERT_TRUE(g.computerTurn);
+    ASSERT_TRUE(g.timers[TimerId::ComputerAttack].enabled) << "the winning shot handed the turn over";
     // The ring already marks the computer's last aim.
-    EXPECT_TRUE(TickChangesNothing(g, TimerId::AIAttack));
+    EXPECT_TRUE(TickChangesNothing(g, TimerId::ComputerAttack));
     std::map<TimerId, int> idleSeen;
     ExpectIdleTicksChangeNothing(g, idleSeen, "after the win");
-    EXPECT_EQ(idleSeen[TimerId::AIAttack], 1);
+    EXPECT_EQ(idleSeen[TimerId::ComputerAttack], 1);
 
-    // A moved ring, a busy pointer or a computer that may fire again each
-    // make the tick count again.
+    // A moved ring or a computer that may fire again each make the tick
+    // count again.
     const struct {
         const char* name;
         void (*change)(GameState&);
     } changes[] = {
-        {"ring parked", [](GameState& s) { s.Window.frmTarget.Parked = true; }},
-        {"ring elsewhere", [](GameState& s) { s.Window.frmTarget.AimCell = (s.TargetIndex + 1) % kCells; }},
-        {"hourglass", [](GameState& s) { s.Window.Pointer = MousePointer::Hourglass; }},
-        {"battle on", [](GameState& s) { s.BattleOn = true; }},
+        {"ring parked", [](GameState& s) { s.aimRing.parked = true; }},
+        {"ring elsewhere", [](GameState& s) { s.aimRing.cell = (s.targetCell + 1) % kCells; }},
+        {"battle on", [](GameState& s) { s.battleOn = true; }},
     };
     for (const auto& c : changes) {
         GameState copy = g;
         c.change(copy);
-        EXPECT_FALSE(TickChangesNothing(copy, TimerId::AIAttack)) << c.name;
+        EXPECT_FALSE(TickChangesNothing(copy, TimerId::ComputerAttack)) << c.name;
     }
 }
 
 TEST_F(IdleTicks, TheCountersWakeForEveryChangeOfABoard) {
     TimerClock clock(g);
     clock.AdvanceTo(10);
-    EXPECT_TRUE(TickChangesNothing(g, TimerId::Moves)) << "nothing fired at yet";
+    EXPECT_TRUE(TickChangesNothing(g, TimerId::MoveCount)) << "nothing fired at yet";
     StartBattle();
-    EXPECT_TRUE(TickChangesNothing(g, TimerId::Moves)) << "ships placed are not shots";
+    EXPECT_TRUE(TickChangesNothing(g, TimerId::MoveCount)) << "ships placed are not shots";
     Click2(0);
-    EXPECT_FALSE(TickChangesNothing(g, TimerId::Moves)) << "the human's shot";
-    tmrMoves_Timer(g);
-    EXPECT_TRUE(TickChangesNothing(g, TimerId::Moves));
+    EXPECT_FALSE(TickChangesNothing(g, TimerId::MoveCount)) << "the human's shot";
+    MoveCountTick(g);
+    EXPECT_TRUE(TickChangesNothing(g, TimerId::MoveCount));
     ComputerFiresAt(99);
-    EXPECT_FALSE(TickChangesNothing(g, TimerId::Moves)) << "the computer's shot";
-    tmrMoves_Timer(g);
-    mnuReset_Click(g);
-    EXPECT_FALSE(TickChangesNothing(g, TimerId::Moves)) << "New Game empties the boards";
-    tmrMoves_Timer(g);
-    EXPECT_EQ(g.Window.lblMoves[0].Caption, "Moves Made: 0");
+    EXPECT_FALSE(TickChangesNothing(g, TimerId::MoveCount)) << "the computer's shot";
+    MoveCountTick(g);
+    NewGame(g);
+    EXPECT_FALSE(TickChangesNothing(g, TimerId::MoveCount)) << "New Game empties the boards";
+    MoveCountTick(g);
+    EXPECT_EQ(Caption(g, layout::LabelId::PlayerMoves), "Moves Made: 0");
     // A counter shown wrong is put right even when the boards stand still.
-    g.Window.lblMoves[1].Caption = "Moves Made: 3";
-    EXPECT_FALSE(TickChangesNothing(g, TimerId::Moves));
+    g.cellsFiredAt[1] = 3;
+    EXPECT_FALSE(TickChangesNothing(g, TimerId::MoveCount));
 }
 
 // ------------------------------------------------------------ the two clocks
@@ -220,7 +171,7 @@ private:
 
 struct ClockedGame {
     explicit ClockedGame(TimerClock::Wakes wakes) : g(random) {
-        Form_Load(g);
+        StartUp(g);
         clock.emplace(g, wakes);
         random.clock = &*clock;
     }
@@ -243,9 +194,9 @@ std::vector<Scripted> WinningScript(long long& newGameAt, long long& nextShotAt)
     long long t = 1300;
     const FleetPlan plan = LeftAlignedFleet();
     for (const ShipPlacement& p : plan) {
-        script.push_back({t, [a = p.anchor](GameState& g) { imgWater_MouseUp(g, a); }});
+        script.push_back({t, [a = p.anchor](GameState& g) { PlayerCellReleased(g, a); }});
         script.push_back({t + 400, [d = GameDriver::Toward(p.anchor, p.heading)](GameState& g) {
-                              imgWater_MouseUp(g, d);
+                              PlayerCellReleased(g, d);
                           }});
         t += 900;
     }
@@ -255,8 +206,8 @@ std::vector<Scripted> WinningScript(long long& newGameAt, long long& nextShotAt)
     for (int shot = 0; shot < 30; ++shot, t += 1100) {
         script.push_back({t, [](GameState& g) {
                               for (int i = 0; i < kCells; ++i) {
-                                  if (IsShipCode(g.Board2(RowOf(i), ColumnOf(i)))) {
-                                      imgWater2_MouseUp(g, i);
+                                  if (IsUnhitShip(g.boards[kComputer][i])) {
+                                      ComputerCellReleased(g, i);
                                       return;
                                   }
                               }
@@ -264,16 +215,16 @@ std::vector<Scripted> WinningScript(long long& newGameAt, long long& nextShotAt)
     }
     t += 23000;
     newGameAt = t;
-    script.push_back({t, mnuReset_Click});
+    script.push_back({t, NewGame});
     for (const ShipPlacement& p : plan) {
         t += 600;
-        script.push_back({t, [a = p.anchor](GameState& g) { imgWater_MouseUp(g, a); }});
+        script.push_back({t, [a = p.anchor](GameState& g) { PlayerCellReleased(g, a); }});
         script.push_back({t + 300, [d = GameDriver::Toward(p.anchor, p.heading)](GameState& g) {
-                              imgWater_MouseUp(g, d);
+                              PlayerCellReleased(g, d);
                           }});
     }
     nextShotAt = t + 4000;
-    script.push_back({nextShotAt, [](GameState& g) { imgWater2_MouseUp(g, 55); }});
+    script.push_back({nextShotAt, [](GameState& g) { ComputerCellReleased(g, 55); }});
     script.push_back({t + 9000, [](GameState&) {}});  // the end
     return script;
 }
@@ -309,24 +260,23 @@ TEST(TimerWakes, LettingIdleTicksPassShowsTheSameAtEveryMoment) {
         // goes its own way, and only the outcome is compared.
         if (!changed || t >= nextShotAt) continue;
         ++compared;
-        ASSERT_EQ(Snapshot(sleeping.g, TimerId::AIAttack), Snapshot(every.g, TimerId::AIAttack))
-            << "at " << t << " ms";
-        if (wonAt < 0 && every.g.Player1Wins == 1) {
+        ASSERT_TRUE(SameGame(sleeping.g, every.g, TimerId::ComputerAttack)) << "at " << t << " ms";
+        if (wonAt < 0 && every.g.wins[kHuman] == 1) {
             wonAt = t;
             everyTicks[0] = every.clock->Ticks();
             sleepingTicks[0] = sleeping.clock->Ticks();
         }
     }
-    ASSERT_EQ(every.g.Player1Wins, 1) << "the script wins its game";
+    ASSERT_EQ(every.g.wins[kHuman], 1) << "the script wins its game";
     EXPECT_GT(compared, 1000);
     // In the next battle the attack timer wakes again: the computer answers
     // the human's shot and the ring moves to where it fired.
     for (ClockedGame* run : {&every, &sleeping}) {
         const GameState& g = run->g;
-        EXPECT_TRUE(g.Player1Turn);
-        EXPECT_TRUE(IsFiredAt(g.Board1(RowOf(g.AnchorIndex), ColumnOf(g.AnchorIndex))));
-        EXPECT_FALSE(g.Window.frmTarget.Parked);
-        EXPECT_EQ(g.Window.frmTarget.AimCell, g.AnchorIndex);
+        EXPECT_TRUE(g.player1Turn);
+        EXPECT_TRUE(IsFiredAt(g.boards[kHuman][g.anchorCell]));
+        EXPECT_FALSE(g.aimRing.parked);
+        EXPECT_EQ(g.aimRing.cell, g.anchorCell);
     }
     // Between the win and New Game the full clock counts and re-aims the
     // ring hundreds of times a second; the sleeping one wakes for the

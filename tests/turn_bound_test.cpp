@@ -13,6 +13,8 @@
 namespace vorlane::testing {
 namespace {
 
+using layout::LabelId;
+
 // The left-aligned fleet's ships on board 1, in fleet order.
 const std::vector<std::vector<int>> kShipCells = {
     {0, 1, 2, 3, 4}, {20, 21, 22, 23}, {40, 41, 42}, {60, 61, 62}, {80, 81}};
@@ -34,10 +36,10 @@ struct EndGame : GameDriver {
         };
         std::vector<bool> shipCell(kCells, false);
         for (std::size_t s = 0; s < kShipCells.size(); ++s) {
-            const Ship ship = Fleet[s].ship;
+            const Ship ship = kFleet[s].ship;
             int left = 0;
             for (int i : kShipCells[s]) left += isFresh(i) ? 1 : 0;
-            Health(g, ship)[kHuman] = static_cast<i16>(left);
+            g.fleets[kHuman][ship].health = static_cast<i16>(left);
             for (int i : kShipCells[s]) {
                 shipCell[i] = true;
                 if (isFresh(i)) continue;
@@ -49,15 +51,15 @@ struct EndGame : GameDriver {
             if (!shipCell[i] && !isFresh(i)) scene.misses.push_back({RowOf(i), ColumnOf(i)});
         }
         PaintScene(g, scene);
-        SelectDifficulty(g, level);
+        SelectLevel(g, level);
         Click2(9);  // water on board 2
     }
 
     // Runs the computer's turn to its end; returns the attack ticks it took.
     int PlayComputerTurn() {
         int ticks = 0;
-        while (g.ComputerTurn && g.Window.tmrAIAttack.Enabled && ticks <= kVoidShotLimit + 10) {
-            tmrAIAttack_Timer(g);
+        while (g.computerTurn && g.timers[TimerId::ComputerAttack].enabled && ticks <= kVoidShotLimit + 10) {
+            ComputerAttackTick(g);
             ++ticks;
         }
         return ticks;
@@ -85,7 +87,7 @@ TEST(TurnBound, EndGamesTheLevelsFinishEndOnTheCellItsPicksReach) {
         // colour: of the Patrol Boat's two cells, only the one of that colour.
         {"Hard not in target mode with the Patrol Boat's two cells left", 4,
          {kPatrolBoat[0], kPatrolBoat[1]},
-         [](const GameState& g) { return kPatrolBoat[g.HuntParity == 0 ? 0 : 1]; }, 15},
+         [](const GameState& g) { return kPatrolBoat[g.huntParity == 0 ? 0 : 1]; }, 15},
     };
     constexpr int kRuns = 300;
     for (const EndGameCase& c : cases) {
@@ -93,17 +95,17 @@ TEST(TurnBound, EndGamesTheLevelsFinishEndOnTheCellItsPicksReach) {
         int longTurns = 0;
         for (int run = 0; run < kRuns; ++run) {
             EndGame d(1000 + static_cast<std::uint64_t>(run), c.level, c.fresh);
-            ASSERT_TRUE(d.g.ComputerTurn);
-            ASSERT_FALSE(d.g.TargetMode);
+            ASSERT_TRUE(d.g.computerTurn);
+            ASSERT_FALSE(d.g.targetMode);
             const int expected = c.expected(d.g);
             const int ticks = d.PlayComputerTurn();
             ASSERT_LE(ticks, kVoidShotLimit + 1) << "run " << run;
-            ASSERT_EQ(d.g.AnchorIndex, expected) << "run " << run << ", after " << ticks << " ticks";
-            ASSERT_TRUE(d.g.Player1Turn) << "run " << run;
-            ASSERT_EQ(d.g.TurnBoundReplacements, 0) << "run " << run;
+            ASSERT_EQ(d.g.anchorCell, expected) << "run " << run << ", after " << ticks << " ticks";
+            ASSERT_TRUE(d.g.player1Turn) << "run " << run;
+            ASSERT_EQ(d.g.turnBoundReplacements, 0) << "run " << run;
             for (int other : c.fresh) {
                 if (other != expected) {
-                    ASSERT_FALSE(IsFiredAt(d.g.Board1(RowOf(other), ColumnOf(other))));
+                    ASSERT_FALSE(IsFiredAt(d.g.boards[kHuman][other]));
                 }
             }
             if (ticks == kVoidShotLimit + 1) ++longTurns;
@@ -128,15 +130,15 @@ TEST(TurnBound, ATurnThePicksCanNeverEndIsEndedByTheReplacementAtTheHundredAndFi
         for (std::uint64_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
             // The parity is drawn at start-up: learn it from a game of the same seed.
-            const int parity = GameDriver(seed).g.HuntParity;
+            const int parity = GameDriver(seed).g.huntParity;
             const int last = c.destroyerLeft ? kDestroyerMiddle : kPatrolBoat[parity == 0 ? 1 : 0];
             EndGame d(seed, c.level, {last});
-            ASSERT_EQ(d.g.HuntParity, parity);
+            ASSERT_EQ(d.g.huntParity, parity);
             EXPECT_EQ(d.PlayComputerTurn(), kVoidShotLimit + 1);
-            EXPECT_EQ(d.g.TurnBoundReplacements, 1);
-            EXPECT_EQ(d.g.AnchorIndex, last);
-            EXPECT_FALSE(d.g.BattleOn);
-            EXPECT_EQ(d.g.Window.lbl1.Caption, "Game Over!  P2 Wins!");
+            EXPECT_EQ(d.g.turnBoundReplacements, 1);
+            EXPECT_EQ(d.g.anchorCell, last);
+            EXPECT_FALSE(d.g.battleOn);
+            EXPECT_EQ(Caption(d.g, LabelId::TurnLine), "Game Over!  P2 Wins!");
         }
     }
 }

@@ -1,5 +1,5 @@
 // The computer's turn: the attack tick, the shot step, the bound on a
-// turn's length, and the difficulty buttons.
+// turn's length, and the level buttons.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,10 +9,15 @@
 
 #include "opponent/turn_bound.h"
 #include "support/game_fixture.h"
+#include "support/placement_expectations.h"
 #include "support/snapshot.h"
+#include "game/grid_print.h"
+#include "view/texts.h"
 
 namespace vorlane::testing {
 namespace {
+
+using layout::LabelId;
 
 // The k-th cell (0 .. 49) of the odd screen lines: water on both boards,
 // whose default fleets lie on the even lines.
@@ -20,9 +25,9 @@ int OddLineCell(int k) { return 10 + 20 * (k / 10) + k % 10; }
 
 // The default human fleet: Carrier 0-4, Vorlane 20-23, Submarine 40-42,
 // Destroyer 60-62, Patrol Boat 80-81.
-constexpr int kCarrierCell = 0;      // hit by the preparation: code 6
-constexpr int kMissCell = 19;        // missed by the preparation: code 7
-constexpr int kPatrolCells[] = {80, 81};  // sunk by the preparation: code -1
+constexpr int kCarrierCell = 0;      // hit by the preparation
+constexpr int kMissCell = 19;        // missed by the preparation
+constexpr int kPatrolCells[] = {80, 81};  // sunk by the preparation
 // Cells fired at before the turn, one of each void kind, used in turn.
 constexpr int kVoidCells[] = {kCarrierCell, kMissCell, kPatrolCells[0]};
 
@@ -39,15 +44,15 @@ public:
     // Board 1 holds a hit (Carrier), a miss and a sunk Patrol Boat.
     void PrepareFiredCells() {
         PlayComputerShots({kCarrierCell, kMissCell, kPatrolCells[0], kPatrolCells[1]});
-        ASSERT_EQ(g.Board1(RowOf(kCarrierCell), ColumnOf(kCarrierCell)), code::Hit);
-        ASSERT_EQ(g.Board1(RowOf(kMissCell), ColumnOf(kMissCell)), code::Miss);
-        ASSERT_EQ(g.Board1(RowOf(80), ColumnOf(80)), code::DeadBoard1);
+        ASSERT_EQ(GridCode(g.boards[kHuman][kCarrierCell], kHuman), 6);
+        ASSERT_EQ(GridCode(g.boards[kHuman][kMissCell], kHuman), 7);
+        ASSERT_EQ(GridCode(g.boards[kHuman][80], kHuman), -1);
     }
     // The human misses: the computer's turn begins.
     void HandOver() {
         Click2(HumanMiss());
-        ASSERT_TRUE(g.ComputerTurn);
-        ASSERT_TRUE(g.Window.tmrAIAttack.Enabled);
+        ASSERT_TRUE(g.computerTurn);
+        ASSERT_TRUE(g.timers[TimerId::ComputerAttack].enabled);
     }
     // One attack tick whose draws are the interval and the pick ...
     void Tick(int pick, int intervalDraw = 0) { TickWithPicks({pick}, intervalDraw); }
@@ -55,7 +60,7 @@ public:
     void TickWithPicks(const std::vector<int>& picks, int intervalDraw = 0) {
         rnd.PushBelow(intervalDraw, 10);
         for (int pick : picks) rnd.PushCell(pick);
-        tmrAIAttack_Timer(g);
+        ComputerAttackTick(g);
     }
     // ... or all the picks a tick may make, every one at `voidCell`, and
     // then the draw that replaces the pick among `among` cells.
@@ -63,9 +68,9 @@ public:
         rnd.PushBelow(0, 10);
         for (int k = 0; k < kPickLimit; ++k) rnd.PushCell(voidCell);
         rnd.PushBelow(draw, among);
-        tmrAIAttack_Timer(g);
+        ComputerAttackTick(g);
     }
-    bool FiredAt(int cell) const { return IsFiredAt(g.Board1(RowOf(cell), ColumnOf(cell))); }
+    bool FiredAt(int cell) const { return IsFiredAt(g.boards[kHuman][cell]); }
     std::vector<int> UnfiredCells() const {
         std::vector<int> cells;
         for (int i = 0; i < kCells; ++i) {
@@ -77,19 +82,19 @@ public:
     // `count` void ticks at cells fired at before the turn; clicks on both
     // boards in between are ignored and do not interrupt the count.
     void VoidTicks(int count) {
-        const long long replacementsBefore = g.TurnBoundReplacements;
+        const long long replacementsBefore = g.turnBoundReplacements;
         for (int k = 0; k < count; ++k) {
             const int cell = kVoidCells[k % 3];
             Tick(cell);
-            ASSERT_TRUE(g.ComputerTurn) << "void tick " << k + 1;
-            ASSERT_TRUE(g.Window.tmrAIAttack.Enabled) << "void tick " << k + 1;
-            ASSERT_EQ(g.AnchorIndex, cell) << "void tick " << k + 1 << " was replaced";
+            ASSERT_TRUE(g.computerTurn) << "void tick " << k + 1;
+            ASSERT_TRUE(g.timers[TimerId::ComputerAttack].enabled) << "void tick " << k + 1;
+            ASSERT_EQ(g.anchorCell, cell) << "void tick " << k + 1 << " was replaced";
             if (k % 25 == 24) {
                 Click2(OddLineCell(45));
                 Click1(At(5, 5));
             }
         }
-        ASSERT_EQ(g.TurnBoundReplacements, replacementsBefore);
+        ASSERT_EQ(g.turnBoundReplacements, replacementsBefore);
     }
 
     int humanShots_ = 0;
@@ -107,15 +112,25 @@ TEST_F(TurnDriver, VoidShotOnlyRecordsTheCellAndMovesTheReticle) {
         SCOPED_TRACE("void shot at cell " + std::to_string(cell));
         Snapshot expected(g);
         Tick(cell);
-        expected.anchor = {RowOf(cell), ColumnOf(cell), cell};  // the shot's only record
+        // The shot's only record, the ring moved to it, the timer re-timed
+        // (its draw is 0: 1 ms) and the void shot counted for the turn's bound.
+        GameState& e = expected.state;
+        e.anchorRow = static_cast<i16>(RowOf(cell));
+        e.anchorColumn = static_cast<i16>(ColumnOf(cell));
+        e.anchorCell = static_cast<i16>(cell);
+        e.aimRing.parked = false;
+        e.aimRing.cell = cell;
+        e.timers[TimerId::ComputerAttack].interval = 1;
+        ++e.voidShotsInRow;
+        expected.view = ViewOf(e);
         ExpectSameSnapshot(expected, Snapshot(g));
-        EXPECT_EQ(g.Window.lbl1.Caption, "AI's Turn");
-        EXPECT_TRUE(g.Window.tmrAIAttack.Enabled);
-        EXPECT_EQ(g.AnchorRow, RowOf(cell));
-        EXPECT_EQ(g.AnchorColumn, ColumnOf(cell));
-        EXPECT_EQ(g.AnchorIndex, cell);
-        EXPECT_FALSE(g.Window.frmTarget.Parked);
-        EXPECT_EQ(g.Window.frmTarget.AimCell, cell);
+        EXPECT_EQ(Caption(g, LabelId::TurnLine), "AI's Turn");
+        EXPECT_TRUE(g.timers[TimerId::ComputerAttack].enabled);
+        EXPECT_EQ(g.anchorRow, RowOf(cell));
+        EXPECT_EQ(g.anchorColumn, ColumnOf(cell));
+        EXPECT_EQ(g.anchorCell, cell);
+        EXPECT_FALSE(g.aimRing.parked);
+        EXPECT_EQ(g.aimRing.cell, cell);
         EXPECT_TRUE(rnd.Drained());
     }
 }
@@ -131,139 +146,130 @@ struct FreshShotCase {
 
 TEST_F(TurnDriver, FreshShotMarksTheCellLogsItAndHandsTheTurnBack) {
     const FreshShotCase cases[] = {
-        {"hit on the Destroyer at row 3, column 2", At(3, 2), "C4", Picture::FGHit, code::Hit,
+        {"hit on the Destroyer at row 3, column 2", At(3, 2), "C4", Picture::FGHit, 6,
          true},
-        {"miss at row 3, column 7", At(3, 7), "H4", Picture::FGMiss, code::Miss, false},
+        {"miss at row 3, column 7", At(3, 7), "H4", Picture::FGMiss, 7, false},
     };
     for (const FreshShotCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameDriver d;
         d.StartBattle();
         d.Click2(OddLineCell(0));
-        const std::string logBefore = d.g.Window.txtMoved2;
-        const std::size_t soundsBefore = d.g.Window.Sounds.size();
-        const auto board2Before = Snapshot(d.g).board2;
+        const std::string logBefore = EnglishMoveLog(ViewOf(d.g));
+        const std::size_t soundsBefore = d.g.requests.sounds.size();
+        const Board board2Before = d.g.boards[kComputer];
 
         d.ComputerFiresAt(c.cell);
 
         const GameState& g = d.g;
-        EXPECT_EQ(g.Window.imgWater[c.cell].Picture, c.picture);
-        EXPECT_EQ(g.Board1(RowOf(c.cell), ColumnOf(c.cell)), c.newCode);
-        EXPECT_EQ(g.Board1Text(RowOf(c.cell), ColumnOf(c.cell)), c.hit ? "Hit" : "Miss");
-        for (const ShipInfo& info : Fleet) {
-            const int expected = info.Length - (c.hit && info.ship == Ship::Destroyer ? 1 : 0);
-            EXPECT_EQ(Health(g, info.ship, kHuman), expected) << info.Caption;
-            EXPECT_EQ(Health(g, info.ship, kComputer), info.Length) << info.Caption;
+        EXPECT_EQ(ViewOf(g).cells[kHuman][c.cell], c.picture);
+        EXPECT_EQ(GridCode(g.boards[kHuman][c.cell], kHuman), c.newCode);
+        for (const ShipClass& info : kFleet) {
+            const int expected = info.length - (c.hit && info.ship == Ship::Destroyer ? 1 : 0);
+            EXPECT_EQ(g.fleets[kHuman][info.ship].health, expected) << info.gridTag;
+            EXPECT_EQ(g.fleets[kComputer][info.ship].health, info.length) << info.gridTag;
         }
         if (c.hit) {
-            ASSERT_EQ(g.Window.Sounds.size(), soundsBefore + 1);
-            EXPECT_EQ(g.Window.Sounds.back(), (SoundRequest{SoundEffect::Explosion, 35}));
+            ASSERT_EQ(g.requests.sounds.size(), soundsBefore + 1);
+            EXPECT_EQ(g.requests.sounds.back(), (SoundRequest{SoundEffect::Explosion, 35}));
         } else {
-            EXPECT_EQ(g.Window.Sounds.size(), soundsBefore);
+            EXPECT_EQ(g.requests.sounds.size(), soundsBefore);
         }
-        EXPECT_EQ(g.Window.lbl1.Caption, "Player 1's Turn");
-        EXPECT_TRUE(g.Player1Turn);
-        EXPECT_FALSE(g.Player2Turn);
-        EXPECT_FALSE(g.ComputerTurn);
-        EXPECT_FALSE(g.Window.tmrAIAttack.Enabled);
-        EXPECT_TRUE(g.BattleOn);
-        EXPECT_EQ(g.Window.txtMoved2, logBefore + ": 'P2' :: " + c.name + " :: :\r\n");
-        EXPECT_EQ(g.AnchorIndex, c.cell);
-        EXPECT_EQ(g.Window.frmTarget.AimCell, c.cell);
+        EXPECT_EQ(Caption(g, LabelId::TurnLine), "Player 1's Turn");
+        EXPECT_TRUE(g.player1Turn);
+        EXPECT_FALSE(g.player2Turn);
+        EXPECT_FALSE(g.computerTurn);
+        EXPECT_FALSE(g.timers[TimerId::ComputerAttack].enabled);
+        EXPECT_TRUE(g.battleOn);
+        EXPECT_EQ(EnglishMoveLog(ViewOf(g)), logBefore + ": 'P2' :: " + c.name + " :: :\r\n");
+        EXPECT_EQ(g.anchorCell, c.cell);
+        EXPECT_EQ(g.aimRing.cell, c.cell);
         // The human's marker shows the turn again.
-        EXPECT_EQ(g.Window.lblTurn1.Caption, kHyphens);
-        EXPECT_EQ(g.Window.lblTurn2.Caption, kUnderscores);
-        EXPECT_EQ(g.Window.lblP1Area.BackColor, colour::Red);
-        EXPECT_EQ(Snapshot(g).board2, board2Before);
+        EXPECT_EQ(Caption(g, LabelId::PlayerMarker), kHyphens);
+        EXPECT_EQ(Caption(g, LabelId::ComputerMarker), kUnderscores);
+        EXPECT_EQ(ViewOf(g).boardHeader[kHuman].back, colour::Red);
+        EXPECT_EQ(g.boards[kComputer], board2Before);
 
         // The human may fire again; the next click goes to the computer again.
         d.Click2(OddLineCell(1));
-        EXPECT_TRUE(d.g.ComputerTurn);
-        EXPECT_TRUE(d.g.Window.tmrAIAttack.Enabled);
+        EXPECT_TRUE(d.g.computerTurn);
+        EXPECT_TRUE(d.g.timers[TimerId::ComputerAttack].enabled);
     }
 }
 
-TEST_F(TurnDriver, EveryTickRetimesTheTimerToOneToTenMsAndRestoresThePointer) {
+TEST_F(TurnDriver, EveryTickRetimesTheTimerToOneToTenMs) {
     PrepareFiredCells();
     HandOver();
     for (int draw = 0; draw < 10; ++draw) {
-        g.Window.Pointer = MousePointer::Hourglass;
         Tick(kMissCell, draw);
-        EXPECT_EQ(g.Window.tmrAIAttack.Interval, draw + 1);
-        EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
+        EXPECT_EQ(g.timers[TimerId::ComputerAttack].interval, draw + 1);
     }
     // The extremes of a draw in [0, 1).
     for (const auto& [draw, interval] : {std::pair{0.0f, 1}, {std::nextafter(1.0f, 0.0f), 10}}) {
         rnd.Push(draw);
         rnd.PushCell(kMissCell);
-        tmrAIAttack_Timer(g);
-        EXPECT_EQ(g.Window.tmrAIAttack.Interval, interval) << draw;
+        ComputerAttackTick(g);
+        EXPECT_EQ(g.timers[TimerId::ComputerAttack].interval, interval) << draw;
     }
     // The tick that ends the turn is re-timed too.
     Tick(At(5, 5), 3);
-    EXPECT_FALSE(g.Window.tmrAIAttack.Enabled);
-    EXPECT_EQ(g.Window.tmrAIAttack.Interval, 4);
-    EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
+    EXPECT_FALSE(g.timers[TimerId::ComputerAttack].enabled);
+    EXPECT_EQ(g.timers[TimerId::ComputerAttack].interval, 4);
 }
 
 TEST_F(TurnDriver, TickAfterTheHumansWinningShotOnlyRetimesAndAims) {
     StartBattle();
     std::vector<int> targets;
-    for (int code = 1; code <= 5; ++code) {
-        for (int cell : CellsWithCode(g.Board2, static_cast<i16>(code))) targets.push_back(cell);
+    for (const ShipClass& ship : kFleet) {
+        for (int i = 0; i < kCells; ++i) {
+            if (g.boards[kComputer][i].ship == ship.ship) targets.push_back(i);
+        }
     }
     ASSERT_EQ(targets.size(), 17u);
     // Computer misses on the human's odd screen lines.
     for (std::size_t k = 0; k + 1 < targets.size(); ++k) {
         ExchangeShots(targets[k], OddLineCell(static_cast<int>(k)));
     }
-    const int lastComputerTarget = g.TargetIndex;
+    const int lastComputerTarget = g.targetCell;
     Click2(targets.back());
-    ASSERT_EQ(g.Window.lbl1.Caption, "Game Over!  P1 Wins!");
-    ASSERT_FALSE(g.BattleOn);
-    ASSERT_TRUE(g.ComputerTurn) << "the winning shot handed the turn over";
-    ASSERT_TRUE(g.Window.tmrAIAttack.Enabled);
+    ASSERT_EQ(Caption(g, LabelId::TurnLine), "Game Over!  P1 Wins!");
+    ASSERT_FALSE(g.battleOn);
+    ASSERT_TRUE(g.computerTurn) << "the winning shot handed the turn over";
+    ASSERT_TRUE(g.timers[TimerId::ComputerAttack].enabled);
 
     for (int draw : {6, 0, 9}) {
         SCOPED_TRACE("interval draw " + std::to_string(draw));
-        const Snapshot before(g);
-        const i16 anchorIndex = g.AnchorIndex, clickRow = g.ClickRow, clickColumn = g.ClickColumn;
-        g.Window.frmTarget.Parked = true;
-        g.Window.frmTarget.AimCell = -1;
+        Snapshot before(g);
+        before.state.timers[TimerId::ComputerAttack].interval = draw + 1;  // the tick re-times it
+        const i16 anchorIndex = g.anchorCell, clickRow = g.clickRow, clickColumn = g.clickColumn;
+        g.aimRing.parked = true;
+        g.aimRing.cell = -1;
         // Only the interval is scripted: a shot, whatever its pick, would
         // show in the fields or in the recorded cell.
         rnd.PushBelow(draw, 10);
-        tmrAIAttack_Timer(g);
+        ComputerAttackTick(g);
         ExpectSameSnapshot(before, Snapshot(g));
-        EXPECT_EQ(g.TargetIndex, lastComputerTarget);
-        EXPECT_EQ(g.AnchorIndex, anchorIndex);
-        EXPECT_EQ(g.ClickRow, clickRow);
-        EXPECT_EQ(g.ClickColumn, clickColumn);
-        EXPECT_EQ(g.Window.tmrAIAttack.Interval, draw + 1);
-        EXPECT_FALSE(g.Window.frmTarget.Parked);
-        EXPECT_EQ(g.Window.frmTarget.AimCell, lastComputerTarget);
-        EXPECT_EQ(g.Window.Pointer, MousePointer::Default);
+        EXPECT_EQ(g.targetCell, lastComputerTarget);
+        EXPECT_EQ(g.anchorCell, anchorIndex);
+        EXPECT_EQ(g.clickRow, clickRow);
+        EXPECT_EQ(g.clickColumn, clickColumn);
+        EXPECT_EQ(g.timers[TimerId::ComputerAttack].interval, draw + 1);
+        EXPECT_FALSE(g.aimRing.parked);
+        EXPECT_EQ(g.aimRing.cell, lastComputerTarget);
     }
 }
 
-// ---- Difficulty buttons ----------------------------------------------------
+// ---- Level buttons ---------------------------------------------------------
 
-struct LevelButton {
-    void (*click)(GameState&);
-    const char* caption;
-};
-
-constexpr LevelButton kButtons[kLevelCount] = {
-    {optAI1_Click, "P2 (Very Easy)"}, {optAI2_Click, "P2 (Easy)"},
-    {optAI3_Click, "P2 (Normal)"},    {optAI4_Click, "P2 (Hard)"},
-    {optAI5_Click, "P2 (Very Hard)"}, {optAI6_Click, "P2 (Experimental)"},
-};
+constexpr const char* kHeaders[kLevelCount] = {"P2 (Very Easy)", "P2 (Easy)",      "P2 (Normal)",
+                                               "P2 (Hard)",      "P2 (Very Hard)", "P2 (Experimental)"};
 
 void ExpectLevelSelected(const GameState& g, int level) {
-    EXPECT_EQ(g.AILevel, level);
-    EXPECT_EQ(g.Window.lblP2Area.Caption, kButtons[level - 1].caption);
+    EXPECT_EQ(g.level, level);
+    EXPECT_EQ(Caption(g, LabelId::ComputerHeader), kHeaders[level - 1]);
+    const WindowView view = ViewOf(g);
     for (int n = 1; n <= kLevelCount; ++n) {
-        EXPECT_EQ(g.Window.optAI[n - 1].Value, n == level) << "button " << n;
+        EXPECT_EQ(view.levelButtons[n - 1].on, n == level) << "button " << n;
     }
 }
 
@@ -271,8 +277,8 @@ TEST_F(TurnDriver, EachButtonSelectsItsLevelAndOnlyItself) {
     for (int from = 1; from <= kLevelCount; ++from) {
         for (int to = 1; to <= kLevelCount; ++to) {
             SCOPED_TRACE("from level " + std::to_string(from) + " to " + std::to_string(to));
-            kButtons[from - 1].click(g);
-            kButtons[to - 1].click(g);
+            SelectLevel(g, from);
+            SelectLevel(g, to);
             ExpectLevelSelected(g, to);
         }
     }
@@ -283,16 +289,16 @@ TEST_F(TurnDriver, LevelSurvivesNewGame) {
         SCOPED_TRACE("level " + std::to_string(level));
         GameDriver d;
         d.StartBattle();
-        kButtons[level - 1].click(d.g);
+        SelectLevel(d.g, level);
         d.Click2(OddLineCell(0));  // mid-battle, in the computer's turn
-        mnuReset_Click(d.g);
+        NewGame(d.g);
         ExpectLevelSelected(d.g, level);
-        mnuReset_Click(d.g);
+        NewGame(d.g);
         ExpectLevelSelected(d.g, level);
     }
 }
 
-// ---- TargetMode in the shot step -------------------------------------------
+// ---- targetMode in the shot step -------------------------------------------
 
 enum class Mode { Keep, Set, Clear };
 
@@ -325,14 +331,14 @@ TEST_F(TurnDriver, ShotStepTreatsTargetModeByLevel) {
                 TurnGame d;
                 d.PlayComputerShots({kCarrierCell, kMissCell, 80, 81, 60, 61});
                 d.HandOver();
-                kButtons[level - 1].click(d.g);
-                d.g.TargetMode = initial;
-                d.g.TargetIndex = static_cast<i16>(c.cell);
+                SelectLevel(d.g, level);
+                d.g.targetMode = initial;
+                d.g.targetCell = static_cast<i16>(c.cell);
                 FireAtTarget(d.g);
-                EXPECT_EQ(d.g.AnchorIndex, c.cell);
+                EXPECT_EQ(d.g.anchorCell, c.cell);
                 const Mode m = c.byLevel[level - 1];
                 const bool expected = m == Set ? true : m == Clear ? false : initial;
-                EXPECT_EQ(d.g.TargetMode, expected);
+                EXPECT_EQ(d.g.targetMode, expected);
             }
         }
     }
@@ -367,21 +373,21 @@ TEST_F(TurnDriver, BoundRepeatsThePickAfterAHundredVoidsInARowAndReplacesItOnlyA
         d.VoidTicks(c.voidsBefore);
         if (::testing::Test::HasFatalFailure()) return;
         const std::vector<int> unfired = d.UnfiredCells();
-        const std::string logBefore = d.g.Window.txtMoved2;
+        const std::string logBefore = EnglishMoveLog(ViewOf(d.g));
 
         d.rnd.PushBelow(0, 10);  // the timer's next interval
         for (int k = 0; k < c.voidPicks; ++k) d.rnd.PushCell(kVoidCells[k % 3]);
         if (c.thenFresh) d.rnd.PushCell(kFresh);
         if (c.replaced) d.rnd.PushBelow(10, static_cast<int>(unfired.size()));
-        tmrAIAttack_Timer(d.g);
+        ComputerAttackTick(d.g);
 
         EXPECT_TRUE(d.rnd.Drained()) << "the tick made other draws than scripted";
-        EXPECT_EQ(d.g.TurnBoundReplacements, c.replaced ? 1 : 0);
+        EXPECT_EQ(d.g.turnBoundReplacements, c.replaced ? 1 : 0);
         const bool turnEnds = c.thenFresh || c.replaced;
-        EXPECT_EQ(d.g.ComputerTurn, !turnEnds);
-        EXPECT_EQ(d.g.Player1Turn, turnEnds);
-        EXPECT_EQ(d.g.Window.tmrAIAttack.Enabled, !turnEnds);
-        const int cell = d.g.AnchorIndex;
+        EXPECT_EQ(d.g.computerTurn, !turnEnds);
+        EXPECT_EQ(d.g.player1Turn, turnEnds);
+        EXPECT_EQ(d.g.timers[TimerId::ComputerAttack].enabled, !turnEnds);
+        const int cell = d.g.anchorCell;
         if (c.thenFresh) {
             EXPECT_EQ(cell, kFresh);
         } else if (c.replaced) {
@@ -390,15 +396,15 @@ TEST_F(TurnDriver, BoundRepeatsThePickAfterAHundredVoidsInARowAndReplacesItOnlyA
         } else {
             EXPECT_EQ(cell, kVoidCells[0]);
         }
-        EXPECT_EQ(d.g.TargetIndex, cell);
-        EXPECT_EQ(d.g.Window.frmTarget.AimCell, cell);
+        EXPECT_EQ(d.g.targetCell, cell);
+        EXPECT_EQ(d.g.aimRing.cell, cell);
         if (turnEnds) {
             EXPECT_TRUE(d.FiredAt(cell));
-            EXPECT_EQ(d.g.Window.txtMoved2, logBefore + ": 'P2' :: " +
-                                                d.g.CellName(RowOf(cell), ColumnOf(cell)) +
+            EXPECT_EQ(EnglishMoveLog(ViewOf(d.g)), logBefore + ": 'P2' :: " +
+                                                CellName(cell) +
                                                 " :: :\r\n");
         } else {
-            EXPECT_EQ(d.g.Window.txtMoved2, logBefore);
+            EXPECT_EQ(EnglishMoveLog(ViewOf(d.g)), logBefore);
         }
     }
 }
@@ -417,8 +423,8 @@ TEST_F(TurnDriver, BoundReplacementIsDrawnAmongAllUnfiredCells) {
         d.VoidTicks(kVoidShotLimit);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         d.TickWithEveryPickVoid(kMissCell, draw, n);
-        ASSERT_EQ(d.g.TurnBoundReplacements, 1) << "draw " << draw;
-        reached.insert(d.g.AnchorIndex);
+        ASSERT_EQ(d.g.turnBoundReplacements, 1) << "draw " << draw;
+        reached.insert(d.g.anchorCell);
     }
     EXPECT_EQ(reached, std::multiset<int>(unfired.begin(), unfired.end()));
 }
@@ -430,7 +436,7 @@ TEST_F(TurnDriver, BoundCountStartsAfreshWithEveryTurn) {
     VoidTicks(60);
     ASSERT_FALSE(HasFatalFailure());
     Tick(At(3, 7));
-    ASSERT_TRUE(g.Player1Turn);
+    ASSERT_TRUE(g.player1Turn);
     // ... so the next turn needs 100 voids of its own before the bound acts,
     for (int turn = 1; turn <= 2; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn) + " after that");
@@ -438,8 +444,8 @@ TEST_F(TurnDriver, BoundCountStartsAfreshWithEveryTurn) {
         VoidTicks(kVoidShotLimit);
         ASSERT_FALSE(HasFatalFailure());
         TickWithEveryPickVoid(kMissCell, 0, static_cast<int>(UnfiredCells().size()));
-        EXPECT_EQ(g.TurnBoundReplacements, turn);
-        EXPECT_TRUE(g.Player1Turn);
+        EXPECT_EQ(g.turnBoundReplacements, turn);
+        EXPECT_TRUE(g.player1Turn);
         // ... and so does the one after a turn the bound has ended.
     }
     EXPECT_TRUE(rnd.Drained());
@@ -455,17 +461,17 @@ public:
     void SetUpBoard() {
         StartBattle();
         for (int i = 0; i < kCells; ++i) {
-            const int r = RowOf(i), c = ColumnOf(i);
-            const i16 v = g.Board1(r, c);
             if (i == kLastCell) continue;
-            g.Board1.Set(r, c, v == code::Water ? code::Miss : code::Hit);
+            Cell cell = g.boards[kHuman][i];
+            cell.mark = cell.ship ? Mark::Hit : Mark::Miss;
+            g.boards[kHuman].Set(RowOf(i), ColumnOf(i), cell);
         }
-        for (const ShipInfo& info : Fleet) Health(g, info.ship)[kHuman] = 0;
-        Health(g, Ship::PatrolBoat)[kHuman] = 1;
+        for (const ShipClass& info : kFleet) g.fleets[kHuman][info.ship].health = 0;
+        g.fleets[kHuman][Ship::PatrolBoat].health = 1;
         HandOver();
         ASSERT_EQ(UnfiredCells(), std::vector<int>{kLastCell});
-        ASSERT_TRUE(SunkFlag(g, Ship::Destroyer, kHuman));
-        ASSERT_FALSE(SunkFlag(g, Ship::PatrolBoat, kHuman));
+        ASSERT_TRUE(g.fleets[kHuman][Ship::Destroyer].sunk);
+        ASSERT_FALSE(g.fleets[kHuman][Ship::PatrolBoat].sunk);
     }
 };
 
@@ -494,14 +500,14 @@ TEST_F(TurnDriver, BoundStillEndsTheTurnWithOneFreshCellLeft) {
             d.TickWithPicks(c.picks);
         }
         EXPECT_TRUE(d.rnd.Drained());
-        EXPECT_EQ(d.g.TurnBoundReplacements, c.picks.empty() ? 1 : 0);
-        EXPECT_EQ(d.g.AnchorIndex, kLast);
-        EXPECT_EQ(d.g.Board1(RowOf(kLast), ColumnOf(kLast)), code::DeadBoard1);
-        EXPECT_TRUE(d.g.Player1Turn);
-        EXPECT_FALSE(d.g.ComputerTurn);
-        EXPECT_FALSE(d.g.Window.tmrAIAttack.Enabled);
-        EXPECT_FALSE(d.g.BattleOn);
-        EXPECT_EQ(d.g.Window.lbl1.Caption, "Game Over!  P2 Wins!");
+        EXPECT_EQ(d.g.turnBoundReplacements, c.picks.empty() ? 1 : 0);
+        EXPECT_EQ(d.g.anchorCell, kLast);
+        EXPECT_EQ(GridCode(d.g.boards[kHuman][kLast], kHuman), -1);
+        EXPECT_TRUE(d.g.player1Turn);
+        EXPECT_FALSE(d.g.computerTurn);
+        EXPECT_FALSE(d.g.timers[TimerId::ComputerAttack].enabled);
+        EXPECT_FALSE(d.g.battleOn);
+        EXPECT_EQ(Caption(d.g, LabelId::TurnLine), "Game Over!  P2 Wins!");
     }
 }
 

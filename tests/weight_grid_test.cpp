@@ -19,7 +19,7 @@ TEST_F(WeightGridTest, NeighbourAndLineRulesScoreAroundHitsUpToTwoCellsBeyondThe
     // A line of two hits along the bottom edge: its ends score 200, the
     // cells beside it 100, and the rules write below the board too.
     PaintScene(g, {.hits = {{0, 4}, {0, 5}}});
-    g.Weights.Clear();
+    g.weights.Clear();
     ScoreAroundHits(g);
     const struct {
         int row, column, weight;
@@ -29,32 +29,32 @@ TEST_F(WeightGridTest, NeighbourAndLineRulesScoreAroundHitsUpToTwoCellsBeyondThe
         {0, 2, 0},   {1, 3, 0},   {2, 4, 0},
     };
     for (const auto& e : expected) {
-        EXPECT_EQ(g.Weights(e.row, e.column), e.weight) << e.row << "," << e.column;
+        EXPECT_EQ(g.weights(e.row, e.column), e.weight) << e.row << "," << e.column;
     }
     // A vertical line at the top edge writes two rows above the board.
     PaintScene(g, {.hits = {{9, 0}, {8, 0}}});
-    g.Weights.Clear();
+    g.weights.Clear();
     ScoreAroundHits(g);
-    EXPECT_EQ(g.Weights(10, 0), 200);
-    EXPECT_EQ(g.Weights(9, -1), 100);
+    EXPECT_EQ(g.weights(10, 0), 200);
+    EXPECT_EQ(g.weights(9, -1), 100);
 }
 
 TEST_F(WeightGridTest, SettingRulesZeroTheCellsFiredAtAndMarkSunkCells) {
     PaintScene(g, {.hits = {{5, 5}}, .misses = {{5, 6}}, .sunk = {{5, 4}}});
-    g.Weights.Clear();
+    g.weights.Clear();
     ScoreAroundHits(g);
     ApplySettingRules(g, -5);
-    EXPECT_EQ(g.Weights(5, 6), 0);   // a miss beside a hit
-    EXPECT_EQ(g.Weights(5, 4), -5);  // a sunk cell beside a hit
-    EXPECT_EQ(g.Weights(5, 5), 0);
-    EXPECT_EQ(g.Weights(6, 5), 100);
+    EXPECT_EQ(g.weights(5, 6), 0);   // a miss beside a hit
+    EXPECT_EQ(g.weights(5, 4), -5);  // a sunk cell beside a hit
+    EXPECT_EQ(g.weights(5, 5), 0);
+    EXPECT_EQ(g.weights(6, 5), 100);
 }
 
 TEST_F(WeightGridTest, GridWritesBeyondItsMarginThrow) {
-    EXPECT_NO_THROW(g.Weights.Add(-2, 11, 1));
-    EXPECT_THROW(g.Weights.Add(-3, 0, 1), std::out_of_range);
-    EXPECT_THROW(g.Weights.Set(0, 12, 1), std::out_of_range);
-    EXPECT_EQ(g.Weights(50, 50), 0);
+    EXPECT_NO_THROW(g.weights.Add(-2, 11, 1));
+    EXPECT_THROW(g.weights.Add(-3, 0, 1), std::out_of_range);
+    EXPECT_THROW(g.weights.Set(0, 12, 1), std::out_of_range);
+    EXPECT_EQ(g.weights(50, 50), 0);
 }
 
 TEST_F(WeightGridTest, PlacementTestHonoursTheUpperBoundAndWhatBlocksAShip) {
@@ -108,10 +108,10 @@ TEST(WeightedSearch, NeverFindsAWeightAboveTopNorBelowBottom) {
 
     // Nothing in range: failure, and TargetIndex is left alone.
     GameDriver d;
-    d.g.Weights = GridOf({}, 500);
-    d.g.TargetIndex = 42;
+    d.g.weights = GridOf({}, 500);
+    d.g.targetCell = 42;
     EXPECT_FALSE(SearchWeightedTarget(d.g, 450, 1, 3001));
-    EXPECT_EQ(d.g.TargetIndex, 42);
+    EXPECT_EQ(d.g.targetCell, 42);
 }
 
 // Chi-square statistic of two samples of equal size over the same
@@ -175,14 +175,14 @@ TEST(WeightedSearch, ClosedFormChoosesCellsWithTheLiteralSearchsDistribution) {
 TEST_F(WeightGridTest, ParityPickKeepsToItsColourFiredAtOrNot) {
     // Every cell of colour 0 already fired at: the pick still takes them.
     for (int i = 0; i < kCells; ++i) {
-        if ((i / 10 + i % 10) % 2 == 0) g.Board1.Set(RowOf(i), ColumnOf(i), code::Miss);
+        if ((i / 10 + i % 10) % 2 == 0) g.boards[kHuman].Set(RowOf(i), ColumnOf(i), {std::nullopt, Mark::Miss});
     }
     for (int parity : {0, 1}) {
-        g.HuntParity = static_cast<i16>(parity);
+        g.huntParity = static_cast<i16>(parity);
         std::set<int> picks;
         for (int t = 0; t < 3000; ++t) {
             PickParityCell(g);
-            picks.insert(g.TargetIndex);
+            picks.insert(g.targetCell);
         }
         EXPECT_EQ(picks.size(), 50u) << parity;
         for (int i : picks) EXPECT_EQ((i / 10 + i % 10) % 2, parity) << i;

@@ -34,11 +34,11 @@ std::map<std::string, int> ReadGeometryFile(const char* path) {
 
 TEST(WindowGeometryFile, SaysWhatTheLayoutSays) {
     const std::map<std::string, int> file = ReadGeometryFile(VORLANE_WINDOW_GEOMETRY_FILE);
-    // The option buttons lie in the frame fraAI, which lies in fraMenu.
-    const layout::Rect level1 = layout::OptionRect(1);
-    const int level1Left = ToPixels(layout::kFraMenu.Left) + ToPixels(layout::kFraAI.Left) +
+    // The level buttons lie in the levels frame, which lies in the options frame.
+    const layout::Rect level1 = layout::LevelButtonRect(1);
+    const int level1Left = ToPixels(layout::kOptionsFrame.Left) + ToPixels(layout::kLevelsFrame.Left) +
                            ToPixels(level1.Left);
-    const int level1Top = ToPixels(layout::kFraMenu.Top) + ToPixels(layout::kFraAI.Top) +
+    const int level1Top = ToPixels(layout::kOptionsFrame.Top) + ToPixels(layout::kLevelsFrame.Top) +
                           ToPixels(level1.Top);
     const std::map<std::string, int> layout = {
         {"CLIENT_WIDTH", ToPixels(layout::kClientWidth)},
@@ -49,11 +49,11 @@ TEST(WindowGeometryFile, SaysWhatTheLayoutSays) {
         {"BOARD1_TOP", ToPixels(layout::CellRect(0, 0).Top)},
         {"BOARD2_LEFT", ToPixels(layout::CellRect(1, 0).Left)},
         {"BOARD2_TOP", ToPixels(layout::CellRect(1, 0).Top)},
-        {"BOARD_BACKGROUND_SIZE", ToPixels(layout::kImgBG.Width)},
-        {"BOARD1_BACKGROUND_LEFT", ToPixels(layout::kImgBG.Left)},
-        {"BOARD1_BACKGROUND_TOP", ToPixels(layout::kImgBG.Top)},
-        {"BOARD2_BACKGROUND_LEFT", ToPixels(layout::kImgBG2.Left)},
-        {"BOARD2_BACKGROUND_TOP", ToPixels(layout::kImgBG2.Top)},
+        {"BOARD_BACKGROUND_SIZE", ToPixels(layout::kBoardBackground[0].Width)},
+        {"BOARD1_BACKGROUND_LEFT", ToPixels(layout::kBoardBackground[0].Left)},
+        {"BOARD1_BACKGROUND_TOP", ToPixels(layout::kBoardBackground[0].Top)},
+        {"BOARD2_BACKGROUND_LEFT", ToPixels(layout::kBoardBackground[1].Left)},
+        {"BOARD2_BACKGROUND_TOP", ToPixels(layout::kBoardBackground[1].Top)},
         {"LEVEL1_BUTTON_LEFT", level1Left},
         {"LEVEL1_BUTTON_TOP", level1Top},
         {"LEVEL1_BUTTON_WIDTH", ToPixels(level1.Width)},
@@ -64,9 +64,9 @@ TEST(WindowGeometryFile, SaysWhatTheLayoutSays) {
 
     // The backgrounds are squares, and the scripts find every cell of a
     // board from its cell 0 and the pitch.
-    EXPECT_EQ(layout::kImgBG.Height, layout::kImgBG.Width);
-    EXPECT_EQ(layout::kImgBG2.Width, layout::kImgBG.Width);
-    EXPECT_EQ(layout::kImgBG2.Height, layout::kImgBG.Width);
+    EXPECT_EQ(layout::kBoardBackground[0].Height, layout::kBoardBackground[0].Width);
+    EXPECT_EQ(layout::kBoardBackground[1].Width, layout::kBoardBackground[0].Width);
+    EXPECT_EQ(layout::kBoardBackground[1].Height, layout::kBoardBackground[0].Width);
     for (int board = 0; board < 2; ++board) {
         for (int i = 0; i < kCells; ++i) {
             const layout::Rect cell = layout::CellRect(board, i);

@@ -20,6 +20,7 @@
 #include "game/events.h"
 #include "game/turn_handover.h"
 #include "output_errors.h"
+#include "view/texts.h"
 
 namespace {
 
@@ -188,22 +189,22 @@ long long ThreadCpuNs() {
 class LevelArena {
 public:
     LevelArena(int level, std::uint64_t seed) : random_(LevelSeed(seed, level)), g_(random_) {
-        Form_Load(g_);
-        SelectDifficulty(g_, level);
+        StartUp(g_);
+        SelectLevel(g_, level);
         TakeRequests(g_);
         figures_.Level = level;
-        figures_.Name = LevelOf(level)->Caption;
+        figures_.Name = English({LevelOf(level)->name});
         figures_.Seed = seed;
     }
 
     void Play(long long games) {
-        const long long fallbacksBefore = g_.TurnBoundReplacements;
+        const long long fallbacksBefore = g_.turnBoundReplacements;
         for (long long n = 0; n < games; ++n) {
-            if (n > 0) mnuReset_Click(g_);
+            if (n > 0) NewGame(g_);
             PlayGame();
         }
         figures_.Games = games;
-        figures_.Fallbacks = g_.TurnBoundReplacements - fallbacksBefore;
+        figures_.Fallbacks = g_.turnBoundReplacements - fallbacksBefore;
     }
 
     const LevelFigures& Figures() const { return figures_; }
@@ -212,9 +213,9 @@ private:
     void PlayGame() {
         PlaceHumanFleet();
         PlaceComputerFleet(g_);
-        const i16 winsBefore = g_.Player2Wins;
+        const i16 winsBefore = g_.wins[kComputer];
         int shots = 0;
-        while (g_.BattleOn) {
+        while (g_.battleOn) {
             if (++shots > kMostShots) throw GameError("more than 100 fresh shots in one game");
             PlayComputerTurn();
         }
@@ -228,44 +229,44 @@ private:
     // the same ships on board 1, each by its first cell and the next one.
     void PlaceHumanFleet() {
         GameState scratch(random_);
-        Form_Load(scratch);
-        SelectDifficulty(scratch, 1);
+        StartUp(scratch);
+        SelectLevel(scratch, 1);
         for (int ship = 0; ship < kShipCount; ++ship) {  // along screen lines 0, 2, .. 8
-            imgWater_MouseUp(scratch, 20 * ship);
-            imgWater_MouseUp(scratch, 20 * ship + 1);
+            PlayerCellReleased(scratch, 20 * ship);
+            PlayerCellReleased(scratch, 20 * ship + 1);
         }
         PlaceComputerFleet(scratch);
-        for (const ShipInfo& info : Fleet) {
+        for (const ShipClass& info : kFleet) {
             std::vector<int> cells;
             for (int i = 0; i < kCells; ++i) {
-                if (scratch.Board2(RowOf(i), ColumnOf(i)) == info.Code) cells.push_back(i);
+                if (scratch.boards[kComputer][i].ship == info.ship) cells.push_back(i);
             }
             if (cells.size() < 2) throw GameError("a ship of the scratch game has no two cells");
-            imgWater_MouseUp(g_, cells[0]);
-            imgWater_MouseUp(g_, cells[1]);
+            PlayerCellReleased(g_, cells[0]);
+            PlayerCellReleased(g_, cells[1]);
         }
         TakeRequests(g_);
-        if (!g_.Window.tmrAIPlacement.Enabled) throw GameError("board 1's fleet did not stand");
+        if (!g_.timers[TimerId::ComputerPlacement].enabled) throw GameError("board 1's fleet did not stand");
     }
 
     static void PlaceComputerFleet(GameState& g) {
-        for (long long n = 0; g.Window.tmrAIPlacement.Enabled; ++n) {
+        for (long long n = 0; g.timers[TimerId::ComputerPlacement].enabled; ++n) {
             if (n == kStepLimit) throw GameError("the computer's placement did not end");
-            tmrAIPlacement_Timer(g);
+            ComputerPlacementTick(g);
             TakeRequests(g);
         }
-        if (!g.BattleOn || !g.Player1Turn) throw GameError("the battle did not open");
+        if (!g.battleOn || !g.player1Turn) throw GameError("the battle did not open");
     }
 
     // Ticks until the turn ends, which it does with the first fresh shot.
     void PlayComputerTurn() {
         HandTurnTo(g_, kComputer);  // as after a human shot
         int ticks = 0;
-        while (g_.Window.tmrAIAttack.Enabled && g_.BattleOn && g_.ComputerTurn) {
+        while (g_.timers[TimerId::ComputerAttack].enabled && g_.battleOn && g_.computerTurn) {
             if (ticks == kStepLimit) throw GameError("a computer turn did not end");
             const long long cpuStart = ThreadCpuNs();
             const auto start = std::chrono::steady_clock::now();
-            tmrAIAttack_Timer(g_);
+            ComputerAttackTick(g_);
             const auto stop = std::chrono::steady_clock::now();
             const long long cpuStop = ThreadCpuNs();
             ++ticks;
@@ -290,13 +291,13 @@ private:
         if (!FleetSunk(g_, kHuman) || FleetSunk(g_, kComputer)) {
             throw GameError("the battle ended without board 1's fleet sunk");
         }
-        if (CellsFiredAt(g_.Board1) != shots) {
+        if (CellsFiredAt(g_.boards[kHuman]) != shots) {
             throw GameError("the computer turns did not each fire exactly one fresh shot");
         }
         if (shots < kFewestShots) throw GameError("the fleet sank in fewer than 17 shots");
         const i16 expected =
             winsBefore < kScoreLimit ? static_cast<i16>(winsBefore + 1) : winsBefore;
-        if (g_.Player2Wins != expected) throw GameError("the win was not counted for player 2");
+        if (g_.wins[kComputer] != expected) throw GameError("the win was not counted for player 2");
     }
 
     SeededRandom random_;

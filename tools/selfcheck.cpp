@@ -10,6 +10,8 @@
 #include "arguments.h"
 #include "autoplay/autoplay.h"
 #include "output_errors.h"
+#include "view/texts.h"
+#include "view/window_view.h"
 
 namespace {
 
@@ -29,13 +31,14 @@ struct Signature {
 };
 
 // The boards and tags as "Print Grid" shows them, then the turn and prompt
-// lines. "Clean Print" wipes the print again, as it found it.
+// lines in English. "Clean Print" wipes the print again, as it found it.
 void AddState(Signature& sig, GameState& g) {
-    mnuGrid_Click(g);
-    for (const std::string& line : g.Window.PrintedLines) sig.Add(line);
-    mnuCls_Click(g);
-    sig.Add(g.Window.lbl1.Caption);
-    sig.Add(g.Window.lbl2.Caption);
+    PrintGrid(g);
+    for (const std::string& line : g.printedLines) sig.Add(line);
+    CleanPrint(g);
+    const WindowView view = ViewOf(g);
+    sig.Add(English(view.turnLine.text));
+    sig.Add(English(view.promptLine.text));
 }
 
 constexpr const char* kUsage =
@@ -72,8 +75,8 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= kLevelCount; ++level) {
         SeededRandom random(0x5EED0000u + static_cast<unsigned>(level));
         GameState g(random);
-        Form_Load(g);
-        SelectDifficulty(g, level);
+        StartUp(g);
+        SelectLevel(g, level);
         AutoPlayer player(g, 1000u + static_cast<unsigned>(level));
         Signature sig;
         long long computerShots = 0;
@@ -82,15 +85,15 @@ int main(int argc, char** argv) {
                 std::printf("level %d game %d did not end\n", level, game);
                 return 1;
             }
-            sig.Add(g.Window.txtMoved2);
-            tmrMoves_Timer(g);
-            computerShots += g.MovesMade[0];
-            mnuReset_Click(g);
+            sig.Add(EnglishMoveLog(ViewOf(g)));
+            MoveCountTick(g);
+            computerShots += g.cellsFiredAt[0];
+            NewGame(g);
         }
         all.Add(std::to_string(sig.h));
         std::printf("%-5d %-13s %6d %6d %6d %9lld %8d %10lld  %016llx\n", level,
-                    g.Window.optAI[level - 1].Caption.c_str(), games, g.Player1Wins,
-                    g.Player2Wins, player.Counts().Events, player.Counts().LongestComputerTurn,
+                    English({LevelOf(level)->name}).c_str(), games, g.wins[kHuman],
+                    g.wins[kComputer], player.Counts().Events, player.Counts().LongestComputerTurn,
                     computerShots, static_cast<unsigned long long>(sig.h));
     }
     std::printf("signature %016llx\n", static_cast<unsigned long long>(all.h));

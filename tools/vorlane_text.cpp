@@ -1,4 +1,4 @@
-// A terminal front end: renders the window model as text and forwards the
+// A terminal front end: renders what the window shows as text and forwards the
 // player's commands to the game's events. It holds no rules of its own.
 #include <cctype>
 #include <iostream>
@@ -8,7 +8,9 @@
 
 #include "arguments.h"
 #include "autoplay/autoplay.h"
-#include "view/sound_effects.h"
+#include "game/sound_effects.h"
+#include "view/texts.h"
+#include "view/window_view.h"
 #include "output_errors.h"
 
 namespace {
@@ -19,59 +21,46 @@ const char* kHelp =
     "Commands: a cell such as C5 (column A-J, row 1-10) to click it,\n"
     "  level N (1 Very Easy .. 6 Experimental), new, print, help, quit.\n";
 
-char ShipLetter(const std::string& tag) {
-    if (tag == "Carrier") return 'C';
-    if (tag == "Vorlane") return 'V';
-    if (tag == "Submarine") return 'S';
-    if (tag == "Destroyer") return 'D';
-    if (tag == "PatrolBoat") return 'P';
-    return '.';
-}
+constexpr char kShipLetters[kShipCount] = {'C', 'V', 'S', 'D', 'P'};
 
-// Whether a ship picture of `side` for this tag is shown on its board.
-bool ShipShown(WindowModel& w, const std::string& tag, int side) {
-    for (const ShipInfo& info : Fleet) {
-        if (tag == info.Tag) {
-            return HorizontalPicture(w, info.ship)[side].Visible ||
-                   VerticalPicture(w, info.ship)[side].Visible;
-        }
-    }
-    return false;
-}
-
-char CellGlyph(WindowModel& w, const PictureCell& cell, int side) {
-    switch (cell.Picture) {
+// The cell as the window shows it: a hit, a miss, the anchor being placed,
+// the letter of a ship the window shows there, or water.
+char CellGlyph(const GameState& g, const WindowView& view, int side, int index) {
+    switch (view.cells[side][index]) {
         case Picture::FGHit: return 'X';
         case Picture::FGMiss: return 'o';
         case Picture::Smoke: return '*';
         default: break;
     }
-    return ShipShown(w, cell.Tag, side) ? ShipLetter(cell.Tag) : '.';
+    const std::optional<Ship> ship = g.boards[side][index].ship;
+    return ship && ShipShown(g, side, *ship) ? kShipLetters[static_cast<int>(*ship)] : '.';
 }
 
-void Render(WindowModel& w) {
-    std::cout << "\n      " << w.lblP1Area.Caption << "                    " << w.lblP2Area.Caption
+void Render(const GameState& g) {
+    const WindowView view = ViewOf(g);
+    std::cout << "\n      " << English(view.boardHeader[kHuman].text) << "                    "
+              << English(view.boardHeader[kComputer].text)
               << "\n     A B C D E F G H I J       A B C D E F G H I J\n";
     for (int line = 0; line < 10; ++line) {
         const std::string row = std::to_string(10 - line);
         std::cout << std::string(3 - row.size(), ' ') << row << ' ';
-        for (int c = 0; c < 10; ++c) std::cout << ' ' << CellGlyph(w, w.imgWater[line * 10 + c], 0);
+        for (int c = 0; c < 10; ++c) std::cout << ' ' << CellGlyph(g, view, kHuman, line * 10 + c);
         std::cout << "   " << std::string(3 - row.size(), ' ') << row;
-        for (int c = 0; c < 10; ++c) std::cout << ' ' << CellGlyph(w, w.imgWater2[line * 10 + c], 1);
+        for (int c = 0; c < 10; ++c) std::cout << ' ' << CellGlyph(g, view, kComputer, line * 10 + c);
         std::cout << '\n';
     }
-    std::cout << "  " << w.lbl1.Caption << " | " << w.lbl2.Caption << " | P1 " << w.lblP1Wins.Caption
-              << ", " << w.lblP1Losses.Caption << "\n";
+    std::cout << "  " << English(view.turnLine.text) << " | " << English(view.promptLine.text) << " | P1 "
+              << English(view.wins[kHuman].text) << ", " << English(view.losses[kHuman].text) << "\n";
 }
 
-void ReportSounds(WindowModel& w) {
-    for (const SoundRequest& s : w.Sounds) {
-        const SoundEffectInfo* effect = FindSoundEffect(s.Player);
-        std::cout << "  *" << (effect != nullptr ? effect->Name : "sound") << "*\n";
+void ReportRequests(GameState& g) {
+    for (const SoundRequest& s : g.requests.sounds) {
+        const SoundEffectInfo* effect = FindSoundEffect(s.effect);
+        std::cout << "  *" << (effect != nullptr ? effect->name : "sound") << "*\n";
     }
-    w.Sounds.clear();
-    for (const MessageBoxRequest& m : w.MessageBoxes) std::cout << "  [" << m.Text << "]\n";
-    w.MessageBoxes.clear();
+    for (const MessageBoxRequest& m : g.requests.messageBoxes) std::cout << "  [" << English(m.text) << "]\n";
+    g.requests.sounds.clear();
+    g.requests.messageBoxes.clear();
 }
 
 // Lets the computer's timers run until the game waits for the player.
@@ -109,7 +98,7 @@ bool RunLine(GameState& g, const std::string& line, const std::vector<std::strin
     if (command == "level") {
         try {
             if (words.size() != 2) throw tools::UsageError("level needs one number");
-            SelectDifficulty(g, tools::ParseNumber<int>("level", words[1], 1, kLevelCount));
+            SelectLevel(g, tools::ParseNumber<int>("level", words[1], 1, kLevelCount));
         } catch (const tools::UsageError& e) {
             std::cout << "  '" << line << "': " << e.what() << " (1 Very Easy .. 6 Experimental)\n";
         }
@@ -117,18 +106,18 @@ bool RunLine(GameState& g, const std::string& line, const std::vector<std::strin
     }
     if (words.size() != 1) return false;
     if (command == "quit" || command == "exit") {
-        mnuExit_Click(g);
+        Exit(g);
     } else if (command == "new") {
-        mnuReset_Click(g);
+        NewGame(g);
     } else if (command == "print") {
-        mnuGrid_Click(g);
-        for (const std::string& printed : g.Window.PrintedLines) std::cout << printed << '\n';
-        mnuCls_Click(g);
+        PrintGrid(g);
+        for (const std::string& printed : g.printedLines) std::cout << printed << '\n';
+        CleanPrint(g);
     } else if (ParseCell(command, index)) {
-        if (g.PlacementPhase) {
-            imgWater_MouseUp(g, index);
+        if (g.placing) {
+            PlayerCellReleased(g, index);
         } else {
-            imgWater2_MouseUp(g, index);
+            ComputerCellReleased(g, index);
         }
     } else {
         return false;
@@ -143,12 +132,12 @@ int main() {
     std::cin.tie(nullptr);
     ClockRandom random;
     GameState g(random);
-    Form_Load(g);
+    StartUp(g);
     TimerClock clock(g);
     std::cout << "Vorlane\n" << kHelp;
-    Render(g.Window);
+    Render(g);
     std::string line;
-    while (!g.Window.QuitRequested) {
+    while (!g.requests.quit) {
         std::cout << "> ";
         if (!tools::OutputWritten("vorlane-text")) return 1;
         if (!std::getline(std::cin, line)) break;
@@ -158,8 +147,8 @@ int main() {
             std::cout << kHelp;
         } else {
             RunComputer(g, clock);
-            ReportSounds(g.Window);
-            if (!g.Window.QuitRequested) Render(g.Window);
+            ReportRequests(g);
+            if (!g.requests.quit) Render(g);
         }
     }
     return tools::OutputWritten("vorlane-text") ? 0 : 1;

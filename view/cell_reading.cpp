@@ -1,56 +1,38 @@
 #include "view/cell_reading.h"
 
-#include <optional>
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
 
-bool Covers(const ImageBox& box, const layout::Rect& cell) {
-    return box.Visible && box.Left <= cell.Left && box.Top <= cell.Top &&
-           cell.Right() <= box.Left + box.Width && cell.Bottom() <= box.Top + box.Height;
-}
-
-// The ship whose picture the window shows over the cell, if any.
-std::optional<Ship> ShownShip(const GameState& g, int board, int index) {
-    const WindowModel& w = g.Window;
-    const layout::Rect cell = layout::CellRect(board, index);
-    for (const ShipInfo& info : Fleet) {
-        if (Covers(HorizontalPicture(w, info.ship)[board], cell) ||
-            Covers(VerticalPicture(w, info.ship)[board], cell)) {
-            return info.ship;
+Text StateOf(const GameState& g, int board, int index) {
+    const Cell& cell = g.boards[board][index];
+    const bool shipShown = cell.ship && ShipShown(g, board, *cell.ship);
+    switch (cell.mark) {
+        case Mark::Miss: return {TextId::CellMiss};
+        case Mark::Hit:
+        case Mark::Sunk: {
+            if (!shipShown) return {TextId::CellHit};
+            const ShipTexts& words = kShipTexts[*cell.ship];
+            return {g.fleets[board][*cell.ship].sunk ? words.sunkWords : words.hitWords};
         }
+        case Mark::Unfired: break;
     }
-    return std::nullopt;
-}
-
-// A sunk ship's status label turns red.
-bool ShownSunk(const GameState& g, int board, Ship ship) {
-    return StatusLabel(g.Window, ship)[board].BackColor == colour::Red;
-}
-
-std::string StateOf(const GameState& g, int board, int index) {
-    const Picture picture = (board == 0 ? g.Window.imgWater : g.Window.imgWater2)[index].Picture;
-    if (picture == Picture::Smoke) return "anchor";
-    if (picture == Picture::FGMiss) return "miss";
-    const std::optional<Ship> ship = ShownShip(g, board, index);
-    if (picture == Picture::FGHit) {
-        if (!ship) return "hit";
-        return std::string(InfoOf(*ship).Caption) + (ShownSunk(g, board, *ship) ? ", sunk" : ", hit");
-    }
-    return ship ? InfoOf(*ship).Caption : "water";
+    if (board == kHuman && g.anchorSet[kHuman] && index == g.anchorCell) return {TextId::CellAnchor};
+    return {shipShown ? kShipTexts[*cell.ship].name : TextId::CellWater};
 }
 
 }  // namespace
 
 CellReading ReadCell(const GameState& g, int board, int index) {
-    return {BoardName(board), g.CellName(RowOf(index), ColumnOf(index)), StateOf(g, board, index)};
+    return {{BoardName(board)}, CellName(index), StateOf(g, board, index)};
 }
 
-const char* BoardName(int board) { return board == 0 ? "Your board" : "Computer's board"; }
+TextId BoardName(int board) { return board == 0 ? TextId::YourBoard : TextId::ComputersBoard; }
 
 int BoardInPlay(const GameState& g) {
-    if (g.BattleOn) return 1;
-    if (g.PlacementPhase && g.Player1Turn) return 0;
+    if (g.battleOn) return 1;
+    if (g.placing && g.player1Turn) return 0;
     return -1;
 }
 

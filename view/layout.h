@@ -21,19 +21,19 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-// Top-left of cell 0 on each board.
-inline constexpr int kBoard1CellLeft = 960, kBoard1CellTop = 1200;
-inline constexpr int kBoard2CellLeft = 5400, kBoard2CellTop = 6120;
+// Top-left of cell 0 on each board: the human's (0) and the computer's (1).
+inline constexpr int kPlayerCellsLeft = 960, kPlayerCellsTop = 1200;
+inline constexpr int kComputerCellsLeft = 5400, kComputerCellsTop = 6120;
 
 constexpr Rect CellRect(int board, int index) {
-    const int left = board == 0 ? kBoard1CellLeft : kBoard2CellLeft;
-    const int top = board == 0 ? kBoard1CellTop : kBoard2CellTop;
+    const int left = board == 0 ? kPlayerCellsLeft : kComputerCellsLeft;
+    const int top = board == 0 ? kPlayerCellsTop : kComputerCellsTop;
     return {left + kCellPitch * (index % 10), top + kCellPitch * (index / 10), kCellSize,
             kCellSize};
 }
 
-inline constexpr Rect kImgBG{840, 1080, 3855, 3855};
-inline constexpr Rect kImgBG2{5280, 6000, 3855, 3855};
+// The picture behind each board's cells.
+inline constexpr Rect kBoardBackground[2] = {{840, 1080, 3855, 3855}, {5280, 6000, 3855, 3855}};
 
 // Length along the ship of a picture that spans `cells` cells.
 constexpr int ShipPictureLength(int cells) { return (cells - 1) * kCellPitch + kCellSize; }
@@ -49,9 +49,13 @@ constexpr int ToPixels(int twips) {
 // The window's content drawn smaller, to fit a screen too small for it: at
 // a scale of k/24 (kFullScale, 24, is full size), so that the cells' pitch
 // stays a whole number of pixels (k) and every cell of a board is drawn
-// alike. The smallest scale is half size.
+// alike. The smallest scale is the smallest at which the window's smallest
+// text stays readable, kSmallestTextPixels high (checked with the fonts
+// below): a screen smaller still gets the window at that scale, larger than
+// its area, and the window manager lets the player move it.
 inline constexpr int kFullScale = 24;
-inline constexpr int kSmallestScale = 12;
+inline constexpr int kSmallestScale = 18;
+inline constexpr int kSmallestTextPixels = 8;
 
 // Whole pixels at scale k/24 of a position or length in twips, rounded to
 // the nearest; at full scale, ToPixels.
@@ -68,16 +72,38 @@ constexpr Rect ScaledRect(const Rect& r, int scale) {
     return {left, top, ScaledPixels(r.Right(), scale) - left, ScaledPixels(r.Bottom(), scale) - top};
 }
 
-// The largest scale, full at most and half at least, at which the client
-// area and `extraWidth` x `extraHeight` pixels that keep their size (the
-// window's frame, its menu bar) fit an area of `width` x `height` pixels.
-constexpr int FitScale(int width, int height, int extraWidth, int extraHeight) {
-    int scale = kFullScale;
-    while (scale > kSmallestScale && (ScaledPixels(kClientWidth, scale) + extraWidth > width ||
-                                      ScaledPixels(kClientHeight, scale) + extraHeight > height)) {
-        --scale;
+// Whether the cells' pitch at scale k/24, k pixels, is a whole number of
+// device pixels on a screen of `devicePixelRatio` device pixels a pixel
+// (1.5 at a scale factor of 150 %): only then does every grid line between
+// two cells cover as many device pixels as the others.
+constexpr bool WholeDevicePitch(int scale, double devicePixelRatio) {
+    const double device = scale * devicePixelRatio;
+    const double nearest = static_cast<double>(static_cast<long long>(device + 0.5));
+    return device - nearest < 1e-6 && nearest - device < 1e-6;
+}
+
+// The largest scale from full size down to the smallest at which the
+// client area and `extraWidth` x `extraHeight` pixels that keep their size
+// (the window's frame, its menu bar) fit an area of `width` x `height`
+// pixels, among the scales whose pitch is a whole number of device pixels
+// (every scale at 1x and 2x, every other one at 1.5, every fourth one at
+// 1.25 and 1.75); where none fits, the smallest of them. At a ratio where
+// no scale from the smallest up has a whole pitch, every scale is taken.
+constexpr int FitScale(int width, int height, int extraWidth, int extraHeight, double devicePixelRatio = 1.0) {
+    bool anyWhole = false;
+    for (int scale = kSmallestScale; scale <= kFullScale; ++scale) {
+        anyWhole = anyWhole || WholeDevicePitch(scale, devicePixelRatio);
     }
-    return scale;
+    int smallest = kFullScale;
+    for (int scale = kFullScale; scale >= kSmallestScale; --scale) {
+        if (anyWhole && !WholeDevicePitch(scale, devicePixelRatio)) continue;
+        smallest = scale;
+        if (ScaledPixels(kClientWidth, scale) + extraWidth <= width &&
+            ScaledPixels(kClientHeight, scale) + extraHeight <= height) {
+            return scale;
+        }
+    }
+    return smallest;
 }
 
 // A font as the window's design names it. The front end replaces the face
@@ -92,22 +118,41 @@ struct Font {
 // The default font of the window, of its labels and of the printed text.
 inline constexpr Font kDefaultFont{"MS Sans Serif", 8.25, 400};
 
+// A font's height in whole pixels: its size on a 96-dpi screen, rounded to
+// the nearest; for content drawn at scale k/24, that size times k/24,
+// rounded down, so that text never grows against the box it has to fit.
+constexpr int FontPixels(const Font& font, int scale = kFullScale) {
+    const int fullSize = static_cast<int>(font.Points * 96.0 / 72.0 + 0.5);
+    const int scaled = fullSize * scale / kFullScale;
+    return scaled > 1 ? scaled : 1;
+}
+
 enum class Align : unsigned char { Left, Centre, Right };
 
 // The labels of the window, in the order of kLabels.
 enum class LabelId : unsigned char {
-    lblP1Area, lblP2Area,
-    lbl0, lbl1, lbl2, lbl3, lbl4,
-    lblTurn1, lblTurn2,
-    lblP1Wins, lblP2Wins, lblP1Losses, lblP2Losses,
-    lblStat1_0, lblStat1_1, lblStat2_0, lblStat2_1, lblStat3_0, lblStat3_1,
-    lblStat4_0, lblStat4_1, lblStat5_0, lblStat5_1,
-    lblMoves_0, lblMoves_1,
+    PlayerHeader, ComputerHeader,  // over each board: "P1", "P2 (Normal)"
+    Title,                         // "VORLANE"
+    TurnLine,                      // whose turn, or who won
+    PromptLine,                    // what to do next, or what just happened
+    PlayerName, ComputerName,      // the status panel's columns: "P1", "P2"
+    PlayerMarker, ComputerMarker,  // the turn markers under them
+    PlayerWins, ComputerWins, PlayerLosses, ComputerLosses,
+    // The fleet status: each ship of each side, in fleet order.
+    PlayerCarrier, ComputerCarrier, PlayerVorlane, ComputerVorlane,
+    PlayerSubmarine, ComputerSubmarine, PlayerDestroyer, ComputerDestroyer,
+    PlayerPatrolBoat, ComputerPatrolBoat,
+    PlayerMoves, ComputerMoves,  // the cells fired at on each board
 };
 inline constexpr int kLabelCount = 25;
 
+// The fleet status label of a side's ship.
+constexpr LabelId FleetStatusLabel(int side, Ship ship) {
+    return static_cast<LabelId>(static_cast<int>(LabelId::PlayerCarrier) + 2 * static_cast<int>(ship) + side);
+}
+
 struct LabelLayout {
-    const char* Name;  // control name; elements of an array as "lblStat1(0)"
+    const char* Name;  // the widget's object name
     Rect Box;
     Align Alignment;
     bool Border;
@@ -140,45 +185,56 @@ constexpr LabelLayout FleetStatus(const char* name, int side, int top) {
 
 // Board headers and the status panel, indexed by LabelId.
 inline constexpr LabelLayout kLabels[kLabelCount] = {
-    {"lblP1Area", {840, 360, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
-    {"lblP2Area", {5280, 5280, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
-    {"lbl0", {4920, 360, 4215, 615}, Align::Centre, true, false, detail::kTitleFont},
-    {"lbl1", {4920, 960, 4215, 495}, Align::Left, true, true, detail::kTurnFont},
-    {"lbl2", {4920, 1440, 4215, 615}, Align::Left, true, true, detail::kPromptFont},
-    {"lbl3", {4920, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
-    {"lbl4", {7080, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
-    {"lblTurn1", {4920, 2520, 2055, 495}, Align::Left, true, false, detail::kTurnMarkerFont},
-    {"lblTurn2", {7080, 2520, 2055, 495}, Align::Right, true, false, detail::kTurnMarkerFont},
-    detail::Counter("lblP1Wins", 0, 3000),
-    detail::Counter("lblP2Wins", 1, 3000),
-    detail::Counter("lblP1Losses", 0, 3240),
-    detail::Counter("lblP2Losses", 1, 3240),
-    detail::FleetStatus("lblStat1(0)", 0, 3480), detail::FleetStatus("lblStat1(1)", 1, 3480),
-    detail::FleetStatus("lblStat2(0)", 0, 3720), detail::FleetStatus("lblStat2(1)", 1, 3720),
-    detail::FleetStatus("lblStat3(0)", 0, 3960), detail::FleetStatus("lblStat3(1)", 1, 3960),
-    detail::FleetStatus("lblStat4(0)", 0, 4200), detail::FleetStatus("lblStat4(1)", 1, 4200),
-    detail::FleetStatus("lblStat5(0)", 0, 4440), detail::FleetStatus("lblStat5(1)", 1, 4440),
-    detail::Counter("lblMoves(0)", 0, 4680),
-    detail::Counter("lblMoves(1)", 1, 4680),
+    {"playerHeader", {840, 360, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
+    {"computerHeader", {5280, 5280, 3855, 615}, Align::Centre, true, false, detail::kHeaderFont},
+    {"title", {4920, 360, 4215, 615}, Align::Centre, true, false, detail::kTitleFont},
+    {"turnLine", {4920, 960, 4215, 495}, Align::Left, true, true, detail::kTurnFont},
+    {"promptLine", {4920, 1440, 4215, 615}, Align::Left, true, true, detail::kPromptFont},
+    {"playerName", {4920, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
+    {"computerName", {7080, 2040, 2055, 495}, Align::Centre, true, false, detail::kSideFont},
+    {"playerMarker", {4920, 2520, 2055, 495}, Align::Left, true, false, detail::kTurnMarkerFont},
+    {"computerMarker", {7080, 2520, 2055, 495}, Align::Right, true, false, detail::kTurnMarkerFont},
+    detail::Counter("playerWins", 0, 3000),
+    detail::Counter("computerWins", 1, 3000),
+    detail::Counter("playerLosses", 0, 3240),
+    detail::Counter("computerLosses", 1, 3240),
+    detail::FleetStatus("playerCarrier", 0, 3480), detail::FleetStatus("computerCarrier", 1, 3480),
+    detail::FleetStatus("playerVorlane", 0, 3720), detail::FleetStatus("computerVorlane", 1, 3720),
+    detail::FleetStatus("playerSubmarine", 0, 3960), detail::FleetStatus("computerSubmarine", 1, 3960),
+    detail::FleetStatus("playerDestroyer", 0, 4200), detail::FleetStatus("computerDestroyer", 1, 4200),
+    detail::FleetStatus("playerPatrolBoat", 0, 4440), detail::FleetStatus("computerPatrolBoat", 1, 4440),
+    detail::Counter("playerMoves", 0, 4680),
+    detail::Counter("computerMoves", 1, 4680),
 };
 
 constexpr const LabelLayout& LabelLayoutOf(LabelId id) { return kLabels[static_cast<int>(id)]; }
 
-// The difficulty and log panel: the frame fraMenu holds the frame fraAI,
-// which holds the option buttons and the two text boxes. Positions inside
+// The options panel: its frame holds the levels' frame, which holds the
+// level buttons, the move log's heading and the move log. Positions inside
 // a frame are relative to the frame's top-left corner.
-inline constexpr Rect kFraMenu{840, 5280, 4215, 4575};
-inline constexpr Rect kFraAI{120, 240, 3975, 4215};
-constexpr Rect OptionRect(int n) { return {120, 360 * n, 1215, 375}; }  // optAI1 .. optAI6
-inline constexpr Rect kTxtMoved{1800, 240, 2055, 285};
-inline constexpr Rect kTxtMoved2{1800, 480, 2055, 3615};
+inline constexpr Rect kOptionsFrame{840, 5280, 4215, 4575};
+inline constexpr Rect kLevelsFrame{120, 240, 3975, 4215};
+constexpr Rect LevelButtonRect(int n) { return {120, 360 * n, 1215, 375}; }  // level 1 .. 6
+inline constexpr Rect kMoveLogHeading{1800, 240, 2055, 285};
+inline constexpr Rect kMoveLog{1800, 480, 2055, 3615};
 inline constexpr Font kMoveLogFont{"MS Serif", 8.25, 700};
+
+// Whether every text of the window is at least kSmallestTextPixels high at
+// scale k/24. The smallest scale is the smallest at which it is.
+constexpr bool ReadableAt(int scale) {
+    bool readable = FontPixels(kDefaultFont, scale) >= kSmallestTextPixels &&
+                    FontPixels(kMoveLogFont, scale) >= kSmallestTextPixels;
+    for (const LabelLayout& l : kLabels) readable = readable && FontPixels(l.TextFont, scale) >= kSmallestTextPixels;
+    return readable;
+}
+static_assert(ReadableAt(kSmallestScale) && !ReadableAt(kSmallestScale - 1),
+              "the smallest scale is the smallest at which every text is readable");
 
 // The ring that marks the computer's aim: a disc 720 twips across with a
 // hole of 10 pixels in its middle. Parked, it waits hidden at this offset
 // from the main window's top-left corner.
-inline constexpr int kReticleSize = 720;
-inline constexpr int kReticleHolePixels = 10;
-inline constexpr int kReticleParkedLeft = 120, kReticleParkedTop = 780;
+inline constexpr int kAimRingSize = 720;
+inline constexpr int kAimRingHolePixels = 10;
+inline constexpr int kAimRingParkedLeft = 120, kAimRingParkedTop = 780;
 
 }  // namespace vorlane::layout

@@ -4,18 +4,15 @@
 
 namespace vorlane {
 
-std::vector<Picture> PicturesShown(const WindowModel& w) {
+std::vector<Picture> PicturesShown(const WindowView& view) {
     std::array<bool, kPictureFileCount + 1> shown{};
     const auto show = [&shown](Picture p) { shown[static_cast<std::size_t>(p)] = true; };
-    show(w.imgBG.Picture);
-    show(w.imgBG2.Picture);
-    for (const auto* board : {&w.imgWater, &w.imgWater2}) {
-        for (const PictureCell& cell : *board) show(cell.Picture);
-    }
-    for (const ShipInfo& info : Fleet) {
-        for (const auto* pictures : {&HorizontalPicture(w, info.ship), &VerticalPicture(w, info.ship)}) {
-            for (const ImageBox& box : *pictures) {
-                if (box.Visible) show(box.Picture);
+    for (int side = 0; side < 2; ++side) {
+        show(view.boardBackground[side]);
+        for (const Picture cell : view.cells[side]) show(cell);
+        for (const auto& pictures : view.shipPictures[side]) {
+            for (const ShipPicture& picture : pictures) {
+                if (picture.shown) show(picture.picture);
             }
         }
     }

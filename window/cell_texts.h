@@ -5,9 +5,10 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 
 #include "game/game_state.h"
+#include "view/cell_reading.h"
 
 namespace vorlane::qt {
 
@@ -17,12 +18,12 @@ class CellTexts {
 public:
     using Boards = std::array<BoardWidget*, 2>;
 
-    // After every event: rewrites the texts that changed. Cheap when
-    // nothing a cell's words depend on has changed.
+    // After every event: rewrites the words that changed.
     void Update(const GameState& g, const Boards& cells);
 
 private:
-    std::string shown_;  // what the words were last made from
+    using Readings = std::array<std::array<CellReading, kCells>, 2>;
+    std::optional<Readings> shown_;  // what the words were last made from
 };
 
 }  // namespace vorlane::qt

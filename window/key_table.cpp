@@ -27,6 +27,18 @@ QString KeysShown(const KeyRow& row) {
     return keys.join(", ");
 }
 
+QList<QKeySequence> ShortcutsOf(KeyCommand command) {
+    QList<QKeySequence> shortcuts;
+    if (command == KeyCommand::None) return shortcuts;
+    for (const KeyRow& row : kKeyRows) {
+        if (row.Command != command) continue;
+        for (const QString& key : QString::fromLatin1(row.Keys).split(", ")) {
+            shortcuts << QKeySequence::fromString(key, QKeySequence::PortableText);
+        }
+    }
+    return shortcuts;
+}
+
 QString KeyListText() {
     QStringList lines;
     for (const KeyRow& row : kKeyRows) {

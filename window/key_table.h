@@ -3,10 +3,15 @@
 // test holds them to it).
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 namespace vorlane::qt {
+
+// The menu command a row's keys are the shortcuts of, if any.
+enum class KeyCommand { None, NewGame, Exit, HowToPlay };
 
 struct KeyRow {
     // The keys, ", " between two, as the README and the manual page write
@@ -15,6 +20,7 @@ struct KeyRow {
     // "Keys" context ("arrow keys").
     const char* Keys;
     const char* Does;  // in the "Keys" context
+    KeyCommand Command = KeyCommand::None;
 };
 
 inline constexpr KeyRow kKeyRows[] = {
@@ -28,15 +34,18 @@ inline constexpr KeyRow kKeyRows[] = {
      QT_TRANSLATE_NOOP("Keys",
                        "what a click on the framed cell does: an anchor or a direction while placing, "
                        "a shot at the computer's board")},
-    {"Ctrl+N, F2", QT_TRANSLATE_NOOP("Keys", "New Game")},
-    {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Exit")},
-    {"F1", QT_TRANSLATE_NOOP("Keys", "How to Play")},
+    {"Ctrl+N, F2", QT_TRANSLATE_NOOP("Keys", "New Game"), KeyCommand::NewGame},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("Keys", "Exit"), KeyCommand::Exit},
+    {"F1", QT_TRANSLATE_NOOP("Keys", "How to Play"), KeyCommand::HowToPlay},
     {QT_TRANSLATE_NOOP("Keys", "Alt"),
      QT_TRANSLATE_NOOP("Keys", "with the underlined letter of a menu: opens that menu")},
 };
 
 // A row's keys in the player's language ("Umschalt+Tab").
 QString KeysShown(const KeyRow& row);
+
+// The shortcuts of a menu command: the keys of its row; none for None.
+QList<QKeySequence> ShortcutsOf(KeyCommand command);
 
 // Every row, one a line: "Tab, Shift+Tab: go to your board, ...".
 QString KeyListText();

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -22,11 +22,15 @@
 #include <QWindow>
 
 #include "view/cell_reading.h"
+#include "view/texts.h"
+#include "window/application.h"
 #include "window/board_keys.h"
 #include "window/board_widget.h"
 #include "window/fonts.h"
 #include "window/game_texts.h"
 #include "window/help_boxes.h"
+#include "window/key_table.h"
+#include "window/message_box.h"
 #include "window/reticle_window.h"
 #include "window/screen_fit.h"
 #include "window/text_fit.h"
@@ -40,7 +44,12 @@ QRect Pixels(const layout::Rect& r, int scale) {
     const layout::Rect p = layout::ScaledRect(r, scale);
     return {p.Left, p.Top, p.Width, p.Height};
 }
-QRect Pixels(const ImageBox& b, int scale) { return Pixels({b.Left, b.Top, b.Width, b.Height}, scale); }
+// Where a ship picture lies: a hidden one waits parked, so its place tells
+// nobody (assistive technology reads places) where a ship lies.
+layout::Rect ShownBox(const vorlane::ShipPicture& p) {
+    if (p.shown) return p.box;
+    return {layout::kParkedPosition, layout::kParkedPosition, p.box.Width, p.box.Height};
+}
 
 // The system colours come from the application's palette.
 QColor Resolve(const Colour& c) {
@@ -81,22 +90,17 @@ void SetSingleBorder(QFrame* f) {
     f->setLineWidth(1);
 }
 
-struct ShipPictureNames {
-    const char* Horizontal;
-    const char* Vertical;
-};
-constexpr ShipPictureNames kShipPictureNames[kShipCount] = {
-    {"imgCarrierH", "imgCarrierV"},     {"imgVorlaneH", "imgVorlaneV"},
-    {"imgSubmarineH", "imgSubmarineV"}, {"imgDestroyerH", "imgDestroyerV"},
-    {"imgPatrolH", "imgPatrolV"},
-};
+// The object names of a ship's two pictures (across, upright).
+constexpr std::array<std::array<const char*, 2>, kShipCount> kShipPictureNames = {{
+    {"carrierAcross", "carrierUpright"},
+    {"vorlaneAcross", "vorlaneUpright"},
+    {"submarineAcross", "submarineUpright"},
+    {"destroyerAcross", "destroyerUpright"},
+    {"patrolBoatAcross", "patrolBoatUpright"},
+}};
 
-constexpr const char* kTimerNames[kTimerCount] = {"tmrAIPlacement", "tmrAIAttack", "tmrBlinker",
-                                                  "tmrMoves", "tmrTarget"};
-
-using ClickHandler = void (*)(GameState&);
-constexpr ClickHandler kDifficultyHandlers[kLevelCount] = {
-    optAI1_Click, optAI2_Click, optAI3_Click, optAI4_Click, optAI5_Click, optAI6_Click};
+constexpr const char* kTimerNames[kTimerCount] = {"computerPlacementTimer", "computerAttackTimer",
+                                                  "blinkerTimer", "moveCountTimer", "aimRingTimer"};
 
 }  // namespace
 
@@ -125,19 +129,19 @@ namespace {
 // The window's own texts (the game's come from the core, game_texts.h).
 QString Tr(const char* source) { return QCoreApplication::translate("Window", source); }
 
-// A control's font for `text`, the caption shown for the core's `caption`:
-// the design's; a translation that would not fit `box` in it gets a smaller
-// size of it. (The English texts keep the window's design, which lets the
-// title and the turn markers run to the label's edge.)
-QFont CaptionFont(const QFont& design, const QRect& box, const std::string& caption, const QString& text,
+// A control's font for `caption`, shown as `text`: the design's; a
+// translation that would not fit `box` in it gets a smaller size of it.
+// (The English texts keep the window's design, which lets the title and the
+// turn markers run to the label's edge.)
+QFont CaptionFont(const QFont& design, const QRect& box, const Text& caption, const QString& text,
                   bool wordWrap) {
-    return text == QString::fromStdString(caption) ? design : FittedFont(design, box, text, wordWrap);
+    return text == QString::fromStdString(English(caption)) ? design : FittedFont(design, box, text, wordWrap);
 }
 
-// The move log keeps its line breaks as "\r\n".
-QString LogText(const std::string& log) {
-    QString text = QString::fromStdString(log);
-    text.replace("\r\n", "\n");
+// Lines of the move log, each closed by a line break.
+QString LogText(const std::vector<Text>& lines, std::size_t from) {
+    QString text;
+    for (std::size_t n = from; n < lines.size(); ++n) text += Shown(lines[n]) + '\n';
     return text;
 }
 
@@ -148,8 +152,10 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     : QMainWindow(parent),
       g_(random),
       pictures_(pictures),
-      sound_(std::filesystem::path(fxFolder.toStdString())) {
-    setObjectName("frmVorlane");
+      sound_(std::filesystem::path(fxFolder.toStdString()), [](const std::string& line) {
+          std::fprintf(stderr, "vorlane: %s\n", line.c_str());
+      }) {
+    setObjectName("mainWindow");
     // A fixed border with a close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -160,8 +166,8 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
-    Arrange();
     reticle_ = new ReticleWindow(this);
+    Arrange();
 
     clock_.start();
     for (int i = 0; i < kTimerCount; ++i) {
@@ -180,62 +186,60 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     auto* fit = new ScreenFit(this, menuBar()->sizeHint().height(), [this](int scale) {
         scale_ = scale;
         Arrange();
-        if (rendered_) RenderPictures();  // each picture for its new size
+        if (drawn_) RenderPictures(*drawn_);  // each picture for its new size
+        RenderAimRing();  // on its cell, also where the window keeps its place
     });
     fit->PlaceCentred();
 
-    Run(Form_Load);
+    Run(StartUp);
 }
 
-MainWindow::~MainWindow() {
-    if (pointerOverridden_) QApplication::restoreOverrideCursor();
-}
+MainWindow::~MainWindow() = default;
 
 QLabel* MainWindow::ShipPicture(Ship ship, bool vertical, int side) const {
-    return ships_[static_cast<int>(ship)][vertical ? 1 : 0][side];
+    return ships_[static_cast<int>(ship)][vertical ? kUpright : kAcross][side];
 }
 
-// The menu bar keeps its entries and captions; mnemonics, shortcuts, the
-// Sound switch and the Help menu come on top.
+// The menu bar keeps its entries and captions; mnemonics, shortcuts (from
+// the key table), the Sound switch and the Help menu come on top.
 void MainWindow::BuildMenu() {
     QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("Window", "&File")));
-    file->setObjectName("mnuFile");
+    file->setObjectName("fileMenu");
     // The sound is on at every start; the choice is never stored.
     QAction* sound = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&Sound")));
-    sound->setObjectName("mnuSound");
+    sound->setObjectName("soundAction");
     sound->setCheckable(true);
     sound->setChecked(true);
     connect(sound, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(!on); });
     file->addSeparator();
     QAction* exit = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "E&xit")));
-    exit->setObjectName("mnuExit");
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, [this] { Run(mnuExit_Click); });
+    exit->setObjectName("exitAction");
+    exit->setShortcuts(ShortcutsOf(KeyCommand::Exit));
+    connect(exit, &QAction::triggered, this, [this] { Run(Exit); });
 
     const struct {
         const char* caption;
         const char* name;
-        ClickHandler handler;
-        QList<QKeySequence> keys;
-    } commands[] = {{QT_TRANSLATE_NOOP("Window", "&Clean Print"), "mnuCls", mnuCls_Click, {}},
-                    {QT_TRANSLATE_NOOP("Window", "&Print Grid"), "mnuGrid", mnuGrid_Click, {}},
-                    {QT_TRANSLATE_NOOP("Window", "&New Game"), "mnuReset", mnuReset_Click,
-                     {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}}};
+        void (*event)(GameState&);
+        KeyCommand keys;
+    } commands[] = {{QT_TRANSLATE_NOOP("Window", "&Clean Print"), "cleanPrintAction", CleanPrint, KeyCommand::None},
+                    {QT_TRANSLATE_NOOP("Window", "&Print Grid"), "printGridAction", PrintGrid, KeyCommand::None},
+                    {QT_TRANSLATE_NOOP("Window", "&New Game"), "newGameAction", NewGame, KeyCommand::NewGame}};
     for (const auto& c : commands) {
         QAction* action = menuBar()->addAction(Tr(c.caption));
         action->setObjectName(c.name);
-        action->setShortcuts(c.keys);
-        connect(action, &QAction::triggered, this, [this, h = c.handler] { Run(h); });
+        action->setShortcuts(ShortcutsOf(c.keys));
+        connect(action, &QAction::triggered, this, [this, event = c.event] { Run(event); });
     }
 
     QMenu* help = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("Window", "&Help")));
-    help->setObjectName("mnuHelp");
+    help->setObjectName("helpMenu");
     QAction* howToPlay = help->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&How to Play")));
-    howToPlay->setObjectName("mnuHowToPlay");
-    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    howToPlay->setObjectName("howToPlayAction");
+    howToPlay->setShortcuts(ShortcutsOf(KeyCommand::HowToPlay));
     connect(howToPlay, &QAction::triggered, this, [this] { ShowHowToPlay(this); });
     QAction* about = help->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&About Vorlane")));
-    about->setObjectName("mnuAbout");
+    about->setObjectName("aboutAction");
     connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
@@ -255,32 +259,30 @@ void MainWindow::BuildControls() {
 
     for (int side = 0; side < 2; ++side) {
         auto* box = new QLabel(surface_);
-        box->setObjectName(side == 0 ? "imgBG" : "imgBG2");
+        box->setObjectName(side == kHuman ? "playerBoardBackground" : "computerBoardBackground");
         box->setScaledContents(true);
         box->setAccessibleName(Shown(BoardName(side)));
         SetSingleBorder(box);
-        (side == 0 ? imgBG_ : imgBG2_) = box;
+        boardBackgrounds_[side] = box;
     }
 
-    for (const ShipInfo& info : Fleet) {
-        const int s = static_cast<int>(info.ship);
-        for (int vertical = 0; vertical < 2; ++vertical) {
+    for (const ShipClass& ship : kFleet) {
+        const int s = static_cast<int>(ship.ship);
+        for (int o : {kAcross, kUpright}) {
             for (int side = 0; side < 2; ++side) {
                 auto* picture = new QLabel(surface_);
-                const char* name = vertical ? kShipPictureNames[s].Vertical
-                                            : kShipPictureNames[s].Horizontal;
-                picture->setObjectName(QString("%1(%2)").arg(name).arg(side));
+                picture->setObjectName(QString("%1(%2)").arg(kShipPictureNames[s][o]).arg(side));
                 picture->setScaledContents(true);
                 picture->hide();
-                ships_[s][vertical][side] = picture;
+                ships_[s][o][side] = picture;
             }
         }
     }
 
     for (int board = 0; board < 2; ++board) {
         auto* cells = new BoardWidget(surface_);
-        cells->setObjectName(board == 0 ? "imgWater" : "imgWater2");
-        const auto released = board == 0 ? imgWater_MouseUp : imgWater2_MouseUp;
+        cells->setObjectName(board == kHuman ? "playerBoard" : "computerBoard");
+        const auto released = board == kHuman ? PlayerCellReleased : ComputerCellReleased;
         connect(cells, &BoardWidget::released, this, [this, released](int index) {
             SetUpSound();
             Run([released, index](GameState& g) { released(g, index); });
@@ -289,41 +291,41 @@ void MainWindow::BuildControls() {
     }
     boardKeys_ = new BoardKeys(boards_, this);
 
-    BuildDifficultyPanel();
+    BuildOptionsPanel();
 }
 
-void MainWindow::BuildDifficultyPanel() {
-    fraMenu_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Instant Options")), surface_);
-    fraMenu_->setObjectName("fraMenu");
-    SetColours(fraMenu_, colour::Black, colour::White);
+void MainWindow::BuildOptionsPanel() {
+    optionsFrame_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Instant Options")), surface_);
+    optionsFrame_->setObjectName("optionsFrame");
+    SetColours(optionsFrame_, colour::Black, colour::White);
 
-    fraAI_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Vorlane AI")), fraMenu_);
-    fraAI_->setObjectName("fraAI");
-    SetColours(fraAI_, colour::Black, colour::White);
+    levelsFrame_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("Window", "Vorlane AI")), optionsFrame_);
+    levelsFrame_->setObjectName("levelsFrame");
+    SetColours(levelsFrame_, colour::Black, colour::White);
 
     // A small indicator close to its caption, so "Experimental" fits the
     // button's width.
     buttonStyle_ = new CompactOptionStyle;
     buttonStyle_->setParent(this);
     for (int n = 1; n <= kLevelCount; ++n) {
-        auto* button = new QRadioButton(fraAI_);
+        auto* button = new QRadioButton(levelsFrame_);
         button->setStyle(buttonStyle_);
-        button->setObjectName(QString("optAI%1").arg(n));
+        button->setObjectName(QString("levelButton%1").arg(n));
         // The game decides which button is on.
         button->setAutoExclusive(false);
-        connect(button, &QRadioButton::clicked, this, [this, n] { Run(kDifficultyHandlers[n - 1]); });
-        optAI_[n - 1] = button;
+        connect(button, &QRadioButton::clicked, this, [this, n] { Run([n](GameState& g) { SelectLevel(g, n); }); });
+        levelButtons_[n - 1] = button;
     }
 
-    txtMoved_ = new QLineEdit(fraAI_);
-    txtMoved_->setObjectName("txtMoved");
-    txtMoved_->setAlignment(Qt::AlignCenter);
-    txtMoved_->setReadOnly(true);
+    moveLogHeading_ = new QLineEdit(levelsFrame_);
+    moveLogHeading_->setObjectName("moveLogHeading");
+    moveLogHeading_->setAlignment(Qt::AlignCenter);
+    moveLogHeading_->setReadOnly(true);
 
-    txtMoved2_ = new QPlainTextEdit(fraAI_);
-    txtMoved2_->setObjectName("txtMoved2");
-    txtMoved2_->setReadOnly(true);
-    txtMoved2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    moveLog_ = new QPlainTextEdit(levelsFrame_);
+    moveLog_->setObjectName("moveLog");
+    moveLog_->setReadOnly(true);
+    moveLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 // Every control's place and font, from the layout's table at the content's
@@ -336,15 +338,14 @@ void MainWindow::Arrange() {
                            layout::ScaledPixels(layout::kClientHeight, k));
     for (int i = 0; i < layout::kLabelCount; ++i) {
         labels_[i]->setGeometry(Pixels(layout::kLabels[i].Box, k));
-        FitLabelFont(i, rendered_ ? shownLabels_[i].Caption : std::string());
+        FitLabelFont(i, drawn_ ? LabelOf(*drawn_, static_cast<layout::LabelId>(i)).text : Text{});
     }
-    imgBG_->setGeometry(Pixels(layout::kImgBG, k));
-    imgBG2_->setGeometry(Pixels(layout::kImgBG2, k));
-    if (rendered_) {
+    for (int side = 0; side < 2; ++side) boardBackgrounds_[side]->setGeometry(Pixels(layout::kBoardBackground[side], k));
+    if (drawn_) {
         for (int s = 0; s < kShipCount; ++s) {
-            for (int vertical = 0; vertical < 2; ++vertical) {
+            for (int o : {kAcross, kUpright}) {
                 for (int side = 0; side < 2; ++side) {
-                    ships_[s][vertical][side]->setGeometry(Pixels(shownShips_[s][vertical][side], k));
+                    ships_[s][o][side]->setGeometry(Pixels(ShownBox(drawn_->shipPictures[side].of[s][o]), k));
                 }
             }
         }
@@ -354,16 +355,17 @@ void MainWindow::Arrange() {
         for (int i = 0; i < kCells; ++i) places[i] = Pixels(layout::CellRect(board, i), k);
         boards_[board]->SetCellPlaces(places);
     }
-    fraMenu_->setGeometry(Pixels(layout::kFraMenu, k));
-    fraAI_->setGeometry(Pixels(layout::kFraAI, k));
+    optionsFrame_->setGeometry(Pixels(layout::kOptionsFrame, k));
+    levelsFrame_->setGeometry(Pixels(layout::kLevelsFrame, k));
+    reticle_->SetScale(k);
     buttonStyle_->SetScale(k);
     for (int n = 1; n <= kLevelCount; ++n) {
-        optAI_[n - 1]->setGeometry(Pixels(layout::OptionRect(n), k));
-        if (rendered_) FitButtonFont(n - 1, g_.Window.optAI[n - 1].Caption);
+        levelButtons_[n - 1]->setGeometry(Pixels(layout::LevelButtonRect(n), k));
+        if (drawn_) FitButtonFont(n - 1, drawn_->levelButtons[n - 1].name);
     }
-    txtMoved_->setGeometry(Pixels(layout::kTxtMoved, k));
-    txtMoved2_->setGeometry(Pixels(layout::kTxtMoved2, k));
-    txtMoved2_->setFont(FontOf(layout::kMoveLogFont, k));
+    moveLogHeading_->setGeometry(Pixels(layout::kMoveLogHeading, k));
+    moveLog_->setGeometry(Pixels(layout::kMoveLog, k));
+    moveLog_->setFont(FontOf(layout::kMoveLogFont, k));
 }
 
 // The sound players are set up with the first click on a board: a sound
@@ -372,7 +374,7 @@ void MainWindow::Arrange() {
 void MainWindow::SetUpSound() {
     if (soundSetUp_) return;
     soundSetUp_ = true;
-    sound_.SetUp(g_.Window.wmpSound);
+    sound_.SetUp();
 }
 
 void MainWindow::Tick(TimerId id) {
@@ -396,22 +398,21 @@ void MainWindow::Run(const std::function<void(GameState&)>& event) {
 }
 
 void MainWindow::AfterEvent() {
-    sound_.PlayAll(g_.Window.Sounds);
+    sound_.PlayAll(g_.requests.sounds);
     SyncTimers(std::exchange(ticked_, std::nullopt));
-    Render();
+    Render(ViewOf(g_));
     cellTexts_.Update(g_, boards_);
     boardKeys_->Follow(BoardInPlay(g_));
-    SyncPointer();
-    if (g_.Window.MainWindowActivated) {
+    if (g_.requests.raiseMainWindow) {
         // The main window keeps the focus (never taken from another
         // program) and the ring stays in front of it, also where no window
         // manager keeps owned windows in front.
-        g_.Window.MainWindowActivated = false;
+        g_.requests.raiseMainWindow = false;
         if (QApplication::activeWindow() != nullptr) activateWindow();
         if (reticle_->isVisible()) reticle_->raise();
     }
     ShowMessageBoxes();
-    if (g_.Window.QuitRequested) Quit();
+    if (g_.requests.quit) Quit();
 }
 
 // The schedule keeps each timer's rhythm; the window only wakes for ticks
@@ -419,9 +420,9 @@ void MainWindow::AfterEvent() {
 void MainWindow::SyncTimers(std::optional<TimerId> ticked) {
     const long long now = clock_.elapsed();
     if (ticked) {
-        schedule_.Ticked(g_.Window, *ticked, now);
+        schedule_.Ticked(g_.timers, *ticked, now);
     } else {
-        schedule_.Follow(g_.Window, now);
+        schedule_.Follow(g_.timers, now);
     }
     for (int i = 0; i < kTimerCount; ++i) {
         const auto id = static_cast<TimerId>(i);
@@ -449,56 +450,42 @@ std::optional<long long> MainWindow::NextWake(TimerId id) const {
     return armedFor_[i];
 }
 
-void MainWindow::SyncPointer() {
-    const bool hourglass = g_.Window.Pointer == MousePointer::Hourglass;
-    if (hourglass && !pointerOverridden_) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        pointerOverridden_ = true;
-    } else if (!hourglass && pointerOverridden_) {
-        QApplication::restoreOverrideCursor();
-        pointerOverridden_ = false;
-    }
+void MainWindow::Render(const WindowView& view) {
+    if (!drawn_ || view.title != drawn_->title) setWindowTitle(Shown(view.title));
+    RenderLabels(view);
+    RenderPictures(view);
+    RenderOptionsPanel(view);
+    if (!drawn_ || view.printedLines != drawn_->printedLines) surface_->SetPrintedLines(view.printedLines);
+    drawn_ = view;
+    RenderAimRing();
 }
 
-void MainWindow::Render() {
-    const WindowModel& w = g_.Window;
-    if (windowTitle() != QString::fromStdString(w.Caption)) setWindowTitle(QString::fromStdString(w.Caption));
-    RenderLabels();
-    RenderPictures();
-    RenderDifficultyPanel();
-    surface_->SetPrintedLines(w.PrintedLines);
-    RenderReticle();
-    rendered_ = true;
-}
-
-void MainWindow::RenderLabels() {
+void MainWindow::RenderLabels(const WindowView& view) {
     for (int i = 0; i < layout::kLabelCount; ++i) {
-        const Label& m = LabelOf(g_.Window, static_cast<layout::LabelId>(i));
-        Label& shown = shownLabels_[i];
+        const auto id = static_cast<layout::LabelId>(i);
+        const Label& m = LabelOf(view, id);
+        const Label* shown = drawn_ ? &LabelOf(*drawn_, id) : nullptr;
         QLabel* label = labels_[i];
-        if (!rendered_ || m.Caption != shown.Caption) {
+        if (!shown || m.text != shown->text) {
             // In the player's language, in a font it fits.
-            FitLabelFont(i, m.Caption);
-            label->setText(Shown(m.Caption));
+            FitLabelFont(i, m.text);
+            label->setText(Shown(m.text));
         }
-        if (!rendered_ || !(m.BackColor == shown.BackColor) || !(m.ForeColor == shown.ForeColor)) {
-            SetColours(label, m.BackColor, m.ForeColor);
-        }
-        shown = m;
+        if (!shown || m.back != shown->back || m.fore != shown->fore) SetColours(label, m.back, m.fore);
     }
 }
 
 // A label's font for its caption, from the design's at the content's scale.
-void MainWindow::FitLabelFont(int i, const std::string& caption) {
+void MainWindow::FitLabelFont(int i, const Text& caption) {
     const layout::LabelLayout& l = layout::kLabels[i];
     const QString text = Shown(caption);
     labels_[i]->setFont(CaptionFont(FontOf(l.TextFont, scale_), TextBox(labels_[i]), caption, text, l.WordWrap));
 }
 
 // A level button's font for its caption, from the window's.
-void MainWindow::FitButtonFont(int n, const std::string& caption) {
+void MainWindow::FitButtonFont(int n, const Text& caption) {
     const QString text = Shown(caption);
-    optAI_[n]->setFont(CaptionFont(font(), TextBox(optAI_[n], text), caption, text, false));
+    levelButtons_[n]->setFont(CaptionFont(font(), TextBox(levelButtons_[n], text), caption, text, false));
 }
 
 // The picture a label shows: the one drawn for its size in device pixels,
@@ -507,129 +494,113 @@ const QPixmap& MainWindow::PictureFor(const QLabel* label, Picture p) const {
     return pictures_.Drawn(p, label->contentsRect().size() * label->devicePixelRatioF(), label->devicePixelRatioF());
 }
 
-void MainWindow::RenderPictures() {
-    const WindowModel& w = g_.Window;
+void MainWindow::RenderPictures(const WindowView& view) {
     // On a screen of another device pixel ratio, or at another content
     // scale, every picture is chosen again.
-    const bool redraw = !rendered_ || devicePixelRatioF() != picturesRatio_ || scale_ != picturesScale_;
+    const bool redraw = !drawn_ || devicePixelRatioF() != picturesRatio_ || scale_ != picturesScale_;
     picturesRatio_ = devicePixelRatioF();
     picturesScale_ = scale_;
-    const ImageBox* backgrounds[2] = {&w.imgBG, &w.imgBG2};
     for (int side = 0; side < 2; ++side) {
-        if (redraw || backgrounds[side]->Picture != shownBG_[side]) {
-            BoardBackground(side)->setPixmap(PictureFor(BoardBackground(side), backgrounds[side]->Picture));
-            shownBG_[side] = backgrounds[side]->Picture;
+        const Picture background = view.boardBackground[side];
+        if (redraw || background != drawn_->boardBackground[side]) {
+            BoardBackground(side)->setPixmap(PictureFor(BoardBackground(side), background));
         }
     }
 
-    for (const ShipInfo& info : Fleet) {
-        const int s = static_cast<int>(info.ship);
-        const std::array<ImageBox, 2>* models[2] = {&HorizontalPicture(w, info.ship),
-                                                    &VerticalPicture(w, info.ship)};
-        for (int vertical = 0; vertical < 2; ++vertical) {
+    for (const ShipClass& ship : kFleet) {
+        const int s = static_cast<int>(ship.ship);
+        for (int o : {kAcross, kUpright}) {
             for (int side = 0; side < 2; ++side) {
-                const ImageBox& m = (*models[vertical])[side];
-                ImageBox& shown = shownShips_[s][vertical][side];
-                QLabel* picture = ships_[s][vertical][side];
-                // A hidden picture waits parked, so its place tells nobody
-                // (assistive technology reads places) where a ship lies.
-                ImageBox place = m;
-                if (!m.Visible) place.Left = place.Top = layout::kParkedPosition;
-                if (!rendered_ || place.Left != shown.Left || place.Top != shown.Top ||
-                    place.Width != shown.Width || place.Height != shown.Height) {
-                    picture->setGeometry(Pixels(place, scale_));
-                }
+                const vorlane::ShipPicture& m = view.shipPictures[side][ship.ship][o];
+                const vorlane::ShipPicture* shown = drawn_ ? &drawn_->shipPictures[side][ship.ship][o] : nullptr;
+                QLabel* picture = ships_[s][o][side];
+                const layout::Rect place = ShownBox(m);
+                if (!shown || place != ShownBox(*shown)) picture->setGeometry(Pixels(place, scale_));
                 // A ship's picture is read when it is first shown.
-                if (m.Visible && (redraw || !shown.Visible || m.Picture != shown.Picture ||
-                                  place.Width != shown.Width || place.Height != shown.Height)) {
-                    picture->setPixmap(PictureFor(picture, m.Picture));
+                if (m.shown && (redraw || !shown->shown || m.picture != shown->picture ||
+                                place.Width != ShownBox(*shown).Width || place.Height != ShownBox(*shown).Height)) {
+                    picture->setPixmap(PictureFor(picture, m.picture));
                 }
-                if (!rendered_ || m.Visible != shown.Visible) picture->setVisible(m.Visible);
-                shown = place;
+                if (!shown || m.shown != shown->shown) picture->setVisible(m.shown);
             }
         }
     }
 
-    const std::array<PictureCell, kCells>* boards[2] = {&w.imgWater, &w.imgWater2};
     for (int board = 0; board < 2; ++board) {
         BoardWidget* cells = boards_[board];
         for (int i = 0; i < kCells; ++i) {
-            const Picture p = (*boards[board])[i].Picture;
-            if (redraw || p != shownCells_[board][i]) {
+            const Picture p = view.cells[board][i];
+            if (redraw || p != drawn_->cells[board][i]) {
                 cells->SetCellPicture(i, pictures_.Drawn(p, cells->CellDevicePixels(), cells->devicePixelRatioF()));
-                shownCells_[board][i] = p;
             }
         }
     }
 }
 
-void MainWindow::RenderDifficultyPanel() {
-    const WindowModel& w = g_.Window;
+void MainWindow::RenderOptionsPanel(const WindowView& view) {
     for (int n = 0; n < kLevelCount; ++n) {
-        const OptionButton& m = w.optAI[n];
-        QRadioButton* button = optAI_[n];
-        const QString caption = Shown(m.Caption);
+        const vorlane::LevelButton& m = view.levelButtons[n];
+        QRadioButton* button = levelButtons_[n];
+        const QString caption = Shown(m.name);
         if (button->text() != caption) {
-            FitButtonFont(n, m.Caption);
+            FitButtonFont(n, m.name);
             button->setText(caption);
         }
-        if (!rendered_ || button->palette().color(QPalette::WindowText) != Resolve(m.ForeColor)) {
-            SetColours(button, colour::Black, m.ForeColor);
+        if (!drawn_ || button->palette().color(QPalette::WindowText) != Resolve(m.colour)) {
+            SetColours(button, colour::Black, m.colour);
         }
-        if (button->isChecked() != m.Value) {
+        if (button->isChecked() != m.on) {
             const QSignalBlocker block(button);
-            button->setChecked(m.Value);
+            button->setChecked(m.on);
         }
     }
-    const QString heading = Shown(w.txtMoved);
-    if (txtMoved_->text() != heading) txtMoved_->setText(heading);
-    if (!rendered_ || w.txtMoved2 != shownLog_) {
-        const bool appended = rendered_ && !shownLog_.empty() &&
-                              w.txtMoved2.compare(0, shownLog_.size(), shownLog_) == 0;
+    const QString heading = Shown(view.moveLogHeading);
+    if (moveLogHeading_->text() != heading) moveLogHeading_->setText(heading);
+    if (!drawn_ || view.moveLog != drawn_->moveLog) {
+        const std::vector<Text>& shown = drawn_ ? drawn_->moveLog : std::vector<Text>{};
+        const bool appended = !shown.empty() && shown.size() < view.moveLog.size() &&
+                              std::equal(shown.begin(), shown.end(), view.moveLog.begin());
         if (appended) {
             // A new move is added at the end, so assistive technology is
             // told of the new line alone.
-            QTextCursor end(txtMoved2_->document());
+            QTextCursor end(moveLog_->document());
             end.movePosition(QTextCursor::End);
-            end.insertText(LogText(w.txtMoved2.substr(shownLog_.size())));
+            end.insertText(LogText(view.moveLog, shown.size()));
         } else {
-            txtMoved2_->setPlainText(LogText(w.txtMoved2));
+            moveLog_->setPlainText(LogText(view.moveLog, 0));
         }
         // The newest move in view.
-        txtMoved2_->verticalScrollBar()->setValue(txtMoved2_->verticalScrollBar()->maximum());
-        shownLog_ = w.txtMoved2;
+        moveLog_->verticalScrollBar()->setValue(moveLog_->verticalScrollBar()->maximum());
     }
 }
 
 // Parked, the ring waits near the main window's top-left corner; aimed,
 // its centre lies on the centre of the cell as the screen shows it.
-void MainWindow::RenderReticle() {
-    const vorlane::Reticle& r = g_.Window.frmTarget;
+void MainWindow::RenderAimRing() {
+    if (!drawn_) return;
+    const AimRing& r = drawn_->aimRing;
     if (isVisible()) {  // nothing to float over before
-        if (r.Parked || r.AimCell < 0 || r.AimCell >= kCells) {
+        if (r.parked || r.cell < 0 || r.cell >= kCells) {
             const QPoint parked = frameGeometry().topLeft() +
-                                  QPoint(layout::ToPixels(layout::kReticleParkedLeft),
-                                         layout::ToPixels(layout::kReticleParkedTop));
+                                  QPoint(layout::ToPixels(layout::kAimRingParkedLeft),
+                                         layout::ToPixels(layout::kAimRingParkedTop));
             reticle_->MoveTo(parked);
         } else {
-            const QRect cell = boards_[0]->CellRect(r.AimCell);
-            reticle_->CentreOn(boards_[0]->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2)));
+            const QRect cell = boards_[kHuman]->CellRect(r.cell);
+            reticle_->CentreOn(boards_[kHuman]->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2)));
         }
     }
     // On the screen only while this window is on view: not before it is
     // shown, nor while it is minimized, shaded or on another workspace.
-    reticle_->SetShown(r.Visible);
+    reticle_->SetShown(r.shown);
 }
 
 void MainWindow::ShowMessageBoxes() {
     std::vector<MessageBoxRequest> boxes;
-    boxes.swap(g_.Window.MessageBoxes);
+    boxes.swap(g_.requests.messageBoxes);
     for (const MessageBoxRequest& request : boxes) {
-        QMessageBox box(request.Critical ? QMessageBox::Critical : QMessageBox::Information,
-                        QString::fromStdString(g_.Window.Caption),
-                        Shown(request.Text), QMessageBox::Ok, this);
-        box.setObjectName("messageBox");
-        box.exec();
+        ShowMessageBox(this, "messageBox", request.critical ? QMessageBox::Critical : QMessageBox::Information,
+                       Shown(TextId::GameName), Shown(request.text));
     }
 }
 
@@ -643,7 +614,7 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    Run(Form_Unload);
+    Run(Exit);
     Quit();  // closing the window ends the program in every case
     event->accept();
 }
@@ -652,14 +623,23 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!followsScreen_ && windowHandle() != nullptr) {
         followsScreen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { RenderPictures(); });
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (drawn_) RenderPictures(*drawn_);
+        });
     }
-    RenderReticle();
+    RenderAimRing();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    RenderReticle();
+    RenderAimRing();
+}
+
+// A window fitted to a new scale keeps its place on the screen as often as
+// not: its cells move all the same.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RenderAimRing();
 }
 
 }  // namespace vorlane::qt

@@ -1,6 +1,7 @@
-// frmVorlane: the main window. It shows the game's window model and
-// forwards every event (cell releases, menu commands, option buttons, timer
-// ticks) to the game; the rules live in the core.
+// The main window. It shows what the game state says the window shows
+// (view/window_view.h) and forwards every event (cell releases, menu
+// commands, level buttons, timer ticks) to the game; the rules live in the
+// core.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 
 #include "game/events.h"
+#include "view/window_view.h"
 #include "window/cell_texts.h"
 #include "window/picture_table.h"
 #include "sound/sound_output.h"
@@ -34,7 +36,7 @@ class WindowSurface;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Starts the game (Form_Load). `random` and `pictures` must outlive the
+    // Starts the game (StartUp). `random` and `pictures` must outlive the
     // window; sounds are read from `fxFolder`.
     MainWindow(RandomSource& random, const PictureTable& pictures, const QString& fxFolder,
                QWidget* parent = nullptr);
@@ -46,10 +48,10 @@ public:
     BoardWidget* Board(int board) const { return boards_[board]; }
     QLabel* LabelWidget(layout::LabelId id) const { return labels_[static_cast<int>(id)]; }
     QLabel* ShipPicture(Ship ship, bool vertical, int side) const;
-    QLabel* BoardBackground(int side) const { return side == 0 ? imgBG_ : imgBG2_; }
-    QRadioButton* DifficultyButton(int n) const { return optAI_[n - 1]; }
-    QLineEdit* MoveLogHeading() const { return txtMoved_; }
-    QPlainTextEdit* MoveLog() const { return txtMoved2_; }
+    QLabel* BoardBackground(int side) const { return boardBackgrounds_[side]; }
+    QRadioButton* LevelButton(int n) const { return levelButtons_[n - 1]; }
+    QLineEdit* MoveLogHeading() const { return moveLogHeading_; }
+    QPlainTextEdit* MoveLog() const { return moveLog_; }
     ReticleWindow* Reticle() const { return reticle_; }
     WindowSurface* Surface() const { return surface_; }
     QTimer* TimerWidget(TimerId id) const { return timers_[static_cast<int>(id)]; }
@@ -68,16 +70,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();
     void BuildControls();
-    void BuildDifficultyPanel();
+    void BuildOptionsPanel();
 
     // Every control's place and font at the content's scale.
     void Arrange();
-    void FitLabelFont(int label, const std::string& caption);
-    void FitButtonFont(int button, const std::string& caption);
+    void FitLabelFont(int label, const Text& caption);
+    void FitButtonFont(int button, const Text& caption);
 
     // Runs one event of the game, then brings the window up to date. An
     // event that comes while a message box of an earlier one is open is
@@ -85,14 +88,15 @@ private:
     void Run(const std::function<void(GameState&)>& event);
     void AfterEvent();
 
-    void Render();
-    void RenderLabels();
-    void RenderPictures();
+    // Brings the widgets up to `view`, redrawing what differs from the
+    // view drawn last.
+    void Render(const WindowView& view);
+    void RenderLabels(const WindowView& view);
+    void RenderPictures(const WindowView& view);
     const QPixmap& PictureFor(const QLabel* label, Picture p) const;
-    void RenderDifficultyPanel();
-    void RenderReticle();
+    void RenderOptionsPanel(const WindowView& view);
+    void RenderAimRing();
     void SyncTimers(std::optional<TimerId> ticked);
-    void SyncPointer();
     void SetUpSound();
     void ShowMessageBoxes();
     void Quit();
@@ -103,24 +107,20 @@ private:
 
     WindowSurface* surface_ = nullptr;
     std::array<QLabel*, layout::kLabelCount> labels_{};
-    std::array<Label, layout::kLabelCount> shownLabels_{};
-    QLabel* imgBG_ = nullptr;
-    QLabel* imgBG2_ = nullptr;
-    Picture shownBG_[2] = {Picture::None, Picture::None};
-    // Per ship: horizontal [0] and vertical [1] picture, element per side.
-    std::array<std::array<std::array<QLabel*, 2>, 2>, kShipCount> ships_{};
-    std::array<std::array<std::array<ImageBox, 2>, 2>, kShipCount> shownShips_{};
-    std::array<BoardWidget*, 2> boards_{};
-    std::array<std::array<Picture, kCells>, 2> shownCells_{};
+    PerSide<QLabel*> boardBackgrounds_{};
+    // Per ship: across [kAcross] and upright [kUpright] picture, per side.
+    std::array<std::array<PerSide<QLabel*>, 2>, kShipCount> ships_{};
+    PerSide<BoardWidget*> boards_{};
     BoardKeys* boardKeys_ = nullptr;
     CellTexts cellTexts_;
-    QGroupBox* fraMenu_ = nullptr;
-    QGroupBox* fraAI_ = nullptr;
-    std::array<QRadioButton*, kLevelCount> optAI_{};
-    QLineEdit* txtMoved_ = nullptr;
-    QPlainTextEdit* txtMoved2_ = nullptr;
-    std::string shownLog_;
+    QGroupBox* optionsFrame_ = nullptr;
+    QGroupBox* levelsFrame_ = nullptr;
+    std::array<QRadioButton*, kLevelCount> levelButtons_{};
+    QLineEdit* moveLogHeading_ = nullptr;
+    QPlainTextEdit* moveLog_ = nullptr;
     ReticleWindow* reticle_ = nullptr;
+    // What the widgets show: the view they were last brought up to.
+    std::optional<WindowView> drawn_;
     CompactOptionStyle* buttonStyle_ = nullptr;
 
     // The content's scale in 24ths, at which the window fits its screen.
@@ -134,9 +134,7 @@ private:
     QElapsedTimer clock_;
     std::optional<TimerId> ticked_;
 
-    bool rendered_ = false;
     bool inEvent_ = false;
-    bool pointerOverridden_ = false;
     bool quitting_ = false;
     bool soundSetUp_ = false;
     bool followsScreen_ = false;

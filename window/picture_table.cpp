@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -13,7 +12,10 @@
 #include <QScreen>
 
 #include "view/layout.h"
+#include "game/random.h"
 #include "view/pictures_shown.h"
+#include "view/window_view.h"
+#include "window/alongside.h"
 #include "window/application.h"
 #include "window/picture_file.h"
 
@@ -90,10 +92,11 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
     RegisterBuiltInPictures();
 
     // At a larger scale the background, the most work, is read on a thread
-    // of its own meanwhile.
+    // of its own meanwhile, or after the picture files where no thread can
+    // be had.
     std::future<QImage> readingBackground;
     if (scale > 1) {
-        readingBackground = std::async(std::launch::async, [scale, ratio] {
+        readingBackground = Alongside([scale, ratio] {
             QString reason, path;
             return ReadBackground(scale, ratio, reason, path);
         });
@@ -101,7 +104,8 @@ std::optional<PictureImages> PictureTable::Read(const QString& folder, QString& 
 
     // The pictures a new window shows are kept, drawn for the scale; the
     // others are read when they are first drawn.
-    const std::vector<Picture> shown = PicturesShown(WindowModel());
+    SeededRandom unused(0);
+    const std::vector<Picture> shown = PicturesShown(ViewOf(GameState(unused)));
     for (const Picture p : AllPictures()) {
         const QString path = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(PictureFile(p))));
         QString reason;
@@ -163,8 +167,7 @@ std::optional<PictureTable> PictureTable::LoadAlongside(const QString& folder, Q
                                                         const std::function<void()>& meanwhile) {
     // `meanwhile` leaves `error` alone.
     const qreal ratio = RatioForScreens();
-    auto reading = std::async(std::launch::async,
-                              [&folder, &error, ratio] { return Read(folder, error, ratio); });
+    auto reading = Alongside([&folder, &error, ratio] { return Read(folder, error, ratio); });
     meanwhile();
     std::optional<PictureImages> images = reading.get();
     if (!images) return std::nullopt;

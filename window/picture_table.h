@@ -62,7 +62,8 @@ public:
     static std::optional<PictureTable> Load(const QString& folder, QString& error);
 
     // As Load, with the files read on a thread of their own while
-    // `meanwhile` runs on this one.
+    // `meanwhile` runs on this one; after it, on this one, where no thread
+    // can be created.
     static std::optional<PictureTable> LoadAlongside(const QString& folder, QString& error,
                                                      const std::function<void()>& meanwhile);
 

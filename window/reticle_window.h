@@ -1,4 +1,4 @@
-// frmTarget: the light-green ring that floats over board 1 and marks the
+// The aim ring: the light-green ring that floats over board 1 and marks the
 // cell the computer aimed at, cut to a ring whose hole lets clicks through
 // to the cell below.
 //
@@ -33,6 +33,10 @@ public:
     // Whether the platform lets the program place top-level windows.
     static bool CanPlaceWindows();
 
+    // The content's scale (layout::FitScale): the ring keeps its size and
+    // its hole in proportion to the cells. Full size at first.
+    void SetScale(int scale);
+
     // Moves the ring so that its top-left corner, or its centre, lies on a
     // point (screen coordinates, logical pixels).
     void MoveTo(QPoint topLeft);
@@ -64,6 +68,7 @@ private:
     QWidget* owner_;
     x11::WindowView* ownerView_ = nullptr;
     bool shown_ = false;
+    int scale_;
 };
 
 }  // namespace vorlane::qt

@@ -1,5 +1,5 @@
-// The fleet table: ships in placement order, which is also the order of
-// every per-ship list in the game.
+// The fleet table: the five ships in placement order, which is also the
+// order of every per-ship list in the game.
 #pragma once
 
 #include <array>
@@ -9,49 +9,44 @@ namespace vorlane {
 
 using i16 = std::int16_t;
 
-enum class Ship : int { Carrier = 0, Vorlane, Submarine, Destroyer, PatrolBoat };
+enum class Ship : std::uint8_t { Carrier = 0, Vorlane, Submarine, Destroyer, PatrolBoat };
 
 inline constexpr int kShipCount = 5;
 
-struct ShipInfo {
-    Ship ship;
-    int Length;
-    i16 Code;             // written on the board while the cell is not hit
-    const char* Tag;      // tag text of the cells it covers
-    const char* Caption;  // status label caption, and the name in messages
-    const char* Prompt;   // prompt line while this ship is to be placed
-    const char* SunkMessage[2];  // per side, shown in the prompt line
+// A value per ship, indexed by Ship (PerShip<T>::operator[] takes a Ship).
+template <typename T>
+struct PerShip {
+    std::array<T, kShipCount> of{};
+
+    T& operator[](Ship s) { return of[static_cast<std::size_t>(s)]; }
+    const T& operator[](Ship s) const { return of[static_cast<std::size_t>(s)]; }
+    auto begin() { return of.begin(); }
+    auto end() { return of.end(); }
+    auto begin() const { return of.begin(); }
+    auto end() const { return of.end(); }
+    bool operator==(const PerShip&) const = default;
 };
 
-inline constexpr std::array<ShipInfo, kShipCount> Fleet = {{
-    {Ship::Carrier, 5, 1, "Carrier", "Carrier", "Place Your 'Carrier'.",
-     {"P1 'Carrier' is down!", "P2 'Carrier' is down!"}},
-    {Ship::Vorlane, 4, 2, "Vorlane", "Vorlane", "Place Your 'Vorlane'.",
-     {"P1 'Vorlane' is down!", "P2 'Vorlane' is down!"}},
-    {Ship::Submarine, 3, 3, "Submarine", "Submarine", "Place Your 'Submarine'.",
-     {"P1 'Submarine' is down!", "P2 'Submarine' is down!"}},
-    {Ship::Destroyer, 3, 4, "Destroyer", "Destroyer", "Place Your 'Destroyer'.",
-     {"P1 'Destroyer' is down!", "P2 'Destroyer' is down!"}},
-    {Ship::PatrolBoat, 2, 5, "PatrolBoat", "Patrol Boat", "Place Your 'Patrol Boat'.",
-     {"P1 'Patrol Boat' is down!", "P2 'Patrol Boat' is down!"}},
+struct ShipClass {
+    Ship ship;
+    int length;
+    // How the Print Grid record names the ship: its code on a board while
+    // the cell is not hit, and its word among the board-1 cells' tags.
+    i16 gridCode;
+    const char* gridTag;
+};
+
+inline constexpr std::array<ShipClass, kShipCount> kFleet = {{
+    {Ship::Carrier, 5, 1, "Carrier"},
+    {Ship::Vorlane, 4, 2, "Vorlane"},
+    {Ship::Submarine, 3, 3, "Submarine"},
+    {Ship::Destroyer, 3, 4, "Destroyer"},
+    {Ship::PatrolBoat, 2, 5, "PatrolBoat"},
 }};
 
-constexpr const ShipInfo& InfoOf(Ship s) { return Fleet[static_cast<int>(s)]; }
-
-// Ship for a board code 1..5.
-constexpr Ship ShipOfCode(int code) { return static_cast<Ship>(code - 1); }
-
-// Cell codes of the integer boards.
-namespace code {
-inline constexpr i16 Water = 0;
-inline constexpr i16 Hit = 6;
-inline constexpr i16 Miss = 7;
-inline constexpr i16 DeadBoard1 = -1;
-inline constexpr i16 DeadBoard2 = -2;
-}  // namespace code
-
-constexpr bool IsShipCode(int c) { return c >= 1 && c <= 5; }
-// A cell that a shot has already reached: hit, miss or part of a sunk ship.
-constexpr bool IsFiredAt(int c) { return c == code::Hit || c == code::Miss || c < 0; }
+constexpr const ShipClass& ClassOf(Ship s) { return kFleet[static_cast<std::size_t>(s)]; }
+constexpr int LengthOf(Ship s) { return ClassOf(s).length; }
+// The ship placed after `s`; the Patrol Boat is the last.
+constexpr Ship NextShip(Ship s) { return static_cast<Ship>(static_cast<int>(s) + 1); }
 
 }  // namespace vorlane

@@ -3,149 +3,106 @@
 namespace vorlane {
 namespace {
 
-enum class Direction { None, Up, Down, Right, Left };
-
-// Rows decide first; columns count only on the anchor's own row.
-Direction DirectionOf(const GameState& g) {
-    if (g.ClickRow > g.AnchorRow) return Direction::Up;
-    if (g.ClickRow < g.AnchorRow) return Direction::Down;
-    if (g.ClickColumn > g.AnchorColumn) return Direction::Right;
-    if (g.ClickColumn < g.AnchorColumn) return Direction::Left;
-    return Direction::None;
+// The heading of the click from the anchor: rows decide first; columns
+// count only on the anchor's own row. Nothing for the anchor itself.
+std::optional<Heading> HeadingOf(const GameState& g) {
+    if (g.clickRow > g.anchorRow) return Heading::Up;
+    if (g.clickRow < g.anchorRow) return Heading::Down;
+    if (g.clickColumn > g.anchorColumn) return Heading::Right;
+    if (g.clickColumn < g.anchorColumn) return Heading::Left;
+    return std::nullopt;
 }
 
 // Row and column of the ship's cell k, counted from the anchor.
-void CellK(const GameState& g, Direction d, int k, int& row, int& column) {
-    row = g.AnchorRow;
-    column = g.AnchorColumn;
-    switch (d) {
-        case Direction::Up: row += k; break;
-        case Direction::Down: row -= k; break;
-        case Direction::Right: column += k; break;
-        case Direction::Left: column -= k; break;
-        case Direction::None: break;
+void CellK(const GameState& g, Heading h, int k, int& row, int& column) {
+    row = g.anchorRow;
+    column = g.anchorColumn;
+    switch (h) {
+        case Heading::Up: row += k; break;
+        case Heading::Down: row -= k; break;
+        case Heading::Right: column += k; break;
+        case Heading::Left: column -= k; break;
     }
 }
 
-bool FallsOffBoard(const GameState& g, Direction d, int length) {
+bool FallsOffBoard(const GameState& g, Heading h, int length) {
     const int reach = length - 1;
-    switch (d) {
-        case Direction::Up: return g.AnchorRow + reach > 9;
-        case Direction::Down: return g.AnchorRow - reach < 0;
-        case Direction::Right: return g.AnchorColumn + reach > 9;
-        case Direction::Left: return g.AnchorColumn - reach < 0;
-        case Direction::None: return false;
+    switch (h) {
+        case Heading::Up: return g.anchorRow + reach > 9;
+        case Heading::Down: return g.anchorRow - reach < 0;
+        case Heading::Right: return g.anchorColumn + reach > 9;
+        case Heading::Left: return g.anchorColumn - reach < 0;
     }
     return false;
 }
 
-bool Overlaps(const GameState& g, const IntBoard& board, Direction d, int length) {
+bool Overlaps(const GameState& g, const Board& board, Heading h, int length) {
     for (int k = 0; k < length; ++k) {
         int row, column;
-        CellK(g, d, k, row, column);
-        if (board(row, column) != 0) return true;
+        CellK(g, h, k, row, column);
+        if (!IsOpenWater(board(row, column))) return true;
     }
     return false;
 }
 
 void TakeAnchor(GameState& g, int side, int index) {
-    g.AnchorSet[side] = true;
-    g.AnchorRow = g.ClickRow;
-    g.AnchorColumn = g.ClickColumn;
-    g.AnchorIndex = static_cast<i16>(index);
+    g.anchorSet[side] = true;
+    g.anchorRow = g.clickRow;
+    g.anchorColumn = g.clickColumn;
+    g.anchorCell = static_cast<i16>(index);
 }
 
-// Anchor and clicked cell back to the plain picture (human's board only).
-void RepaintAttempt(GameState& g, int side, int index) {
-    if (side != kHuman) return;
-    g.Window.imgWater[index].Picture = Picture::Grid;
-    g.Window.imgWater[g.AnchorIndex].Picture = Picture::Grid;
+// The refusal's own words ("Error.", "I Can't Let You Do That Sir.") are
+// replaced at once by the prompt for the same ship, as the original design
+// does: a player never sees them. A Vorlane refused to the right for an
+// overlap gets its own message.
+void Refuse(GameState& g, int side, Ship s, bool vorlaneRightOverlap) {
+    g.anchorSet[side] = false;
+    g.prompt = {vorlaneRightOverlap ? TextId::VorlaneCollided : kShipTexts[s].placePrompt};
 }
 
-void Refuse(GameState& g, int side, Ship s, int index, const char* reason,
-            bool vorlaneRightOverlap) {
-    g.Window.lbl2.Caption = reason;
-    g.AnchorSet[side] = false;
-    RepaintAttempt(g, side, index);
-    g.Window.lbl2.Caption =
-        vorlaneRightOverlap ? "You can't place your Vorlane because it is collided with another ship."
-                            : InfoOf(s).Prompt;
-}
-
-// Moves the picture of the placed ship over its cells: the picture's edge
-// on the anchor side lines up with the anchor cell's outer edge.
-void PositionShipPicture(GameState& g, int side, Ship s, Direction d) {
-    const bool vertical = d == Direction::Up || d == Direction::Down;
-    ImageBox& box = (vertical ? VerticalPicture(g.Window, s)
-                              : HorizontalPicture(g.Window, s))[side];
-    const layout::Rect anchor = layout::CellRect(side, g.AnchorIndex);
-    box.Left = d == Direction::Left ? anchor.Right() - box.Width : anchor.Left;
-    box.Top = d == Direction::Up ? anchor.Bottom() - box.Height : anchor.Top;
-    if (side == kHuman) box.Visible = true;
-}
-
-void Place(GameState& g, int side, Ship s, Direction d) {
-    const ShipInfo& info = InfoOf(s);
-    IntBoard& board = BoardOf(g, side);
-    auto& cells = CellsOf(g, side);
-    for (int k = 0; k < info.Length; ++k) {
+void Place(GameState& g, int side, Ship s, Heading h) {
+    Board& board = g.boards[side];
+    for (int k = 0; k < LengthOf(s); ++k) {
         int row, column;
-        CellK(g, d, k, row, column);
-        board.Set(row, column, info.Code);
-        cells[IndexOf(row, column)].Tag = info.Tag;
+        CellK(g, h, k, row, column);
+        board.Set(row, column, Cell{s, Mark::Unfired});
     }
-    PositionShipPicture(g, side, s, d);
-}
-
-// The ship `side` places next, or false when its fleet is complete.
-bool ShipToPlace(const GameState& g, int side, Ship& out) {
-    for (const ShipInfo& info : Fleet) {
-        if (PlacingFlag(g, info.ship, side)) {
-            out = info.ship;
-            return true;
-        }
-    }
-    return false;
+    g.fleets[side][s].placement = ShipPlacement{g.anchorCell, h};
 }
 
 }  // namespace
 
 ShipStepOutcome RunShipStep(GameState& g, int side, int index) {
-    Ship s;
-    if (!ShipToPlace(g, side, s)) return ShipStepOutcome::NothingToPlace;
-    const ShipInfo& info = InfoOf(s);
-    const IntBoard& board = BoardOf(g, side);
-
-    if (side == kHuman) g.Window.imgWater[index].Picture = Picture::Smoke;
-    g.Window.lbl2.Caption = "Pick The 'Direction'.";
+    if (!g.shipToPlace[side]) return ShipStepOutcome::NothingToPlace;
+    const Ship s = *g.shipToPlace[side];
+    const Board& board = g.boards[side];
+    g.prompt = {TextId::PickDirection};
 
     // The clicked cell itself must be free, on the first click and the second.
-    if (board(g.ClickRow, g.ClickColumn) != 0) {
-        Refuse(g, side, s, index, "Error.", false);
+    if (!IsOpenWater(board(g.clickRow, g.clickColumn))) {
+        Refuse(g, side, s, false);
         return ShipStepOutcome::Refused;
     }
-    const Direction d = g.AnchorSet[side] ? DirectionOf(g) : Direction::None;
-    if (d == Direction::None) {
+    const std::optional<Heading> h = g.anchorSet[side] ? HeadingOf(g) : std::nullopt;
+    if (!h) {
         TakeAnchor(g, side, index);
         return ShipStepOutcome::Anchored;
     }
-    if (FallsOffBoard(g, d, info.Length)) {
-        Refuse(g, side, s, index, "I Can't Let You Do That Sir.", false);
+    if (FallsOffBoard(g, *h, LengthOf(s))) {
+        Refuse(g, side, s, false);
         return ShipStepOutcome::Refused;
     }
-    if (Overlaps(g, board, d, info.Length)) {
-        Refuse(g, side, s, index, "Error.", s == Ship::Vorlane && d == Direction::Right);
+    if (Overlaps(g, board, *h, LengthOf(s))) {
+        Refuse(g, side, s, s == Ship::Vorlane && *h == Heading::Right);
         return ShipStepOutcome::Refused;
     }
-    Place(g, side, s, d);
+    Place(g, side, s, *h);
     if (s == Ship::PatrolBoat) return ShipStepOutcome::FleetComplete;
 
-    PlacingFlag(g, s)[side] = false;
-    const Ship next = static_cast<Ship>(static_cast<int>(s) + 1);
-    PlacingFlag(g, next)[side] = true;
-    g.AnchorSet[side] = false;
-    g.Window.lbl2.Caption = InfoOf(next).Prompt;
-    RepaintAttempt(g, side, index);
+    g.shipToPlace[side] = NextShip(s);
+    g.anchorSet[side] = false;
+    g.prompt = {kShipTexts[NextShip(s)].placePrompt};
     return ShipStepOutcome::Placed;
 }
 

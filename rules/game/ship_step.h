@@ -14,11 +14,10 @@ enum class ShipStepOutcome {
     FleetComplete,   // the Patrol Boat stands: the caller hands over
 };
 
-// Runs the step for the ship whose Placing flag is set for `side`, with the
-// cell `index` of that side's board; ClickRow and ClickColumn must already
-// hold that cell. The human's board
-// shows the anchor and is repainted after the attempt; the computer's board
-// keeps its pictures and its ships hidden.
+// Runs the step for the ship `side` places next, with the cell `index` of
+// that side's board; clickRow and clickColumn must already hold that cell.
+// The prompt line follows every step of either side (the computer's too, as
+// the original design has it); the human's anchor shows on its board.
 ShipStepOutcome RunShipStep(GameState& g, int side, int index);
 
 }  // namespace vorlane

@@ -2,51 +2,47 @@
 
 #include "game/game_over.h"
 #include "game/sinking.h"
+#include "game/sound_requests.h"
+#include "game/status.h"
 #include "game/turn_handover.h"
-#include "view/sound_requests.h"
-#include "view/status_display.h"
 
 namespace vorlane {
 namespace {
 
-ShotResult Mark(GameState& g, const Shooter& shooter, int index) {
-    IntBoard& board = BoardOf(g, shooter.Target);
-    PictureCell& cell = CellsOf(g, shooter.Target)[index];
-    const i16 c = board(g.ClickRow, g.ClickColumn);
+ShotResult MarkCell(GameState& g, const Shooter& shooter) {
+    Board& board = g.boards[shooter.target];
+    Cell cell = board(g.clickRow, g.clickColumn);
     const auto note = [&](ShotResult r) {
-        if (shooter.Note) shooter.Note(g, r);
+        if (shooter.note) shooter.note(g, r);
         return r;
     };
-    if (IsShipCode(c)) {
-        if (shooter.ExplosionFirst) PlayExplosionSound(g);
-        cell.Picture = Picture::FGHit;
-        --Health(g, ShipOfCode(c))[shooter.Target];
-        board.Set(g.ClickRow, g.ClickColumn, code::Hit);
+    if (IsUnhitShip(cell)) {
+        if (shooter.explosionFirst) PlayExplosionSound(g);
+        --g.fleets[shooter.target][*cell.ship].health;
+        cell.mark = Mark::Hit;
+        board.Set(g.clickRow, g.clickColumn, cell);
         note(ShotResult::Hit);
-        if (!shooter.ExplosionFirst) PlayExplosionSound(g);
-        HandTurnTo(g, shooter.Target);
+        if (!shooter.explosionFirst) PlayExplosionSound(g);
+        HandTurnTo(g, shooter.target);
         return ShotResult::Hit;
     }
-    if (c == code::Water) {
-        cell.Picture = Picture::FGMiss;
-        HandTurnTo(g, shooter.Target);
-        board.Set(g.ClickRow, g.ClickColumn, code::Miss);
+    if (IsOpenWater(cell)) {
+        HandTurnTo(g, shooter.target);
+        cell.mark = Mark::Miss;
+        board.Set(g.clickRow, g.clickColumn, cell);
         return note(ShotResult::Miss);
     }
-    return note(c == code::Hit ? ShotResult::AtHit : ShotResult::AtSpent);
+    return note(cell.mark == Mark::Hit ? ShotResult::AtHit : ShotResult::AtSpent);
 }
 
 }  // namespace
 
 ShotResult ApplyShot(GameState& g, const Shooter& shooter, int index) {
-    const ShotResult result = Mark(g, shooter, index);
-    g.AnchorRow = g.ClickRow;
-    g.AnchorColumn = g.ClickColumn;
-    g.AnchorIndex = static_cast<i16>(index);
-    if (IsFresh(result)) {
-        g.Window.txtMoved2 += std::string(": '") + shooter.Player + "' :: " +
-                              g.CellName(g.ClickRow, g.ClickColumn) + " :: :\r\n";
-    }
+    const ShotResult result = MarkCell(g, shooter);
+    g.anchorRow = g.clickRow;
+    g.anchorColumn = g.clickColumn;
+    g.anchorCell = static_cast<i16>(index);
+    if (IsFresh(result)) g.moveLog.shots.push_back({shooter.side, IndexOf(g.clickRow, g.clickColumn)});
     CheckSunkShips(g);
     ShowTurn(g);
     CheckGameOver(g);

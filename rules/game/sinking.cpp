@@ -1,46 +1,23 @@
 #include "game/sinking.h"
 
-#include "view/sound_requests.h"
+#include "game/sound_requests.h"
 
 namespace vorlane {
 namespace {
 
-void Sink(GameState& g, int side, const ShipInfo& info) {
-    WindowModel& w = g.Window;
+void Sink(GameState& g, int side, Ship s) {
     PlaySinkSound(g);
-    SunkFlag(g, info.ship)[side] = true;
-    StatusLabel(w, info.ship)[side].BackColor = colour::Red;
-    w.lbl2.Caption = info.SunkMessage[side];
-    // Both pictures of the side are shown; the one placement did not move
-    // stays parked outside the window.
-    HorizontalPicture(w, info.ship)[side].Visible = true;
-    VerticalPicture(w, info.ship)[side].Visible = true;
-    if (side == kHuman) g.TargetMode = false;
+    g.fleets[side][s].sunk = true;
+    g.prompt = {kShipTexts[s].down, {SideName(side)}};
+    if (side == kHuman) g.targetMode = false;
 
-    IntBoard& board = BoardOf(g, side);
-    const auto& cells = CellsOf(g, side);
-    const i16 dead = side == kHuman ? code::DeadBoard1 : code::DeadBoard2;
+    Board& board = g.boards[side];
     for (int i = 0; i < kCells; ++i) {
-        const int row = RowOf(i), column = ColumnOf(i);
-        if (cells[i].Tag == info.Tag && board(row, column) == code::Hit) {
-            board.Set(row, column, dead);
+        Cell cell = board[i];
+        if (cell.ship == s && cell.mark == Mark::Hit) {
+            cell.mark = Mark::Sunk;
+            board.Set(RowOf(i), ColumnOf(i), cell);
         }
-    }
-}
-
-void RefreshTexts(GameState& g) {
-    for (int i = 0; i < kCells; ++i) {
-        const int row = RowOf(i), column = ColumnOf(i);
-        switch (g.Board1(row, column)) {
-            case code::DeadBoard1: g.Board1Text.Set(row, column, "Dead"); break;
-            case code::Hit: g.Board1Text.Set(row, column, "Hit"); break;
-            case code::Miss:
-                g.Window.imgWater[i].Tag = "Miss";
-                g.Board1Text.Set(row, column, "Miss");
-                break;
-            default: break;
-        }
-        if (g.Board2(row, column) == code::Miss) g.Window.imgWater2[i].Tag = "Miss";
     }
 }
 
@@ -48,13 +25,11 @@ void RefreshTexts(GameState& g) {
 
 void CheckSunkShips(GameState& g) {
     for (int side = 0; side < 2; ++side) {
-        for (const ShipInfo& info : Fleet) {
-            if (!SunkFlag(g, info.ship, side) && Health(g, info.ship, side) < 1) {
-                Sink(g, side, info);
-            }
+        for (const ShipClass& ship : kFleet) {
+            const ShipState& state = g.fleets[side][ship.ship];
+            if (!state.sunk && state.health < 1) Sink(g, side, ship.ship);
         }
     }
-    RefreshTexts(g);
 }
 
 }  // namespace vorlane

@@ -5,16 +5,15 @@
 
 namespace vorlane {
 
-// Start-up of the main window: cell names, sound players, "Normal", parity,
-// then the common reset (without emptying the move log).
-void Form_Load(GameState& g);
+// Start-up of the main window: the ring, "Normal", the parity, then the
+// common reset (which leaves the move log's ": None :" line).
+void StartUp(GameState& g);
 
 // "New Game": at any moment, also in the middle of a placement, of the
 // computer's turn or after a finished game. Keeps the score and the level.
-void mnuReset_Click(GameState& g);
+void NewGame(GameState& g);
 
-// "File" > "Exit" and closing the window: the front end ends the process.
-void mnuExit_Click(GameState& g);
-void Form_Unload(GameState& g);
+// "Exit", or the window closed: the front end ends the process.
+void Exit(GameState& g);
 
 }  // namespace vorlane

@@ -6,12 +6,11 @@ namespace vorlane {
 
 void HandTurnTo(GameState& g, int side) {
     const bool computer = side == kComputer;
-    g.Window.lbl1.Caption = computer ? "AI's Turn" : "Player 1's Turn";
-    g.Player1Turn = !computer;
-    g.Player2Turn = computer;
-    g.ComputerTurn = computer;
-    const bool attack = computer && g.BattleOn;
-    g.Window.tmrAIAttack.Enabled = attack;
+    g.player1Turn = !computer;
+    g.player2Turn = computer;
+    g.computerTurn = computer;
+    const bool attack = computer && g.battleOn;
+    g.timers[TimerId::ComputerAttack].enabled = attack;
     if (attack) StartComputerTurn(g);
 }
 

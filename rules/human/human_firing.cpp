@@ -5,17 +5,17 @@
 namespace vorlane {
 namespace {
 
-// The human fires at board 2; a hit's explosion comes before the marks.
-constexpr Shooter kHumanShooter{kComputer, "P1", true, nullptr};
+// The human fires at the computer's board; a hit's explosion comes before the marks.
+constexpr Shooter kHumanShooter{kHuman, kComputer, true, nullptr};
 
 }  // namespace
 
-void imgWater2_MouseUp(GameState& g, int Index) {
-    if (Index < 0 || Index >= kCells) return;
-    g.Random->Randomize();
-    SetClickCell(g, Index);
-    if (g.PlacementPhase || !g.BattleOn || !g.Player1Turn) return;
-    ApplyShot(g, kHumanShooter, Index);
+void ComputerCellReleased(GameState& g, int index) {
+    if (index < 0 || index >= kCells) return;
+    g.random->Randomize();
+    SetClickCell(g, index);
+    if (g.placing || !g.battleOn || !g.player1Turn) return;
+    ApplyShot(g, kHumanShooter, index);
 }
 
 }  // namespace vorlane

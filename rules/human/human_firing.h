@@ -1,11 +1,11 @@
-// The human's clicks on board 2: firing.
+// The human's clicks on the computer's board: firing.
 #pragma once
 
 #include "game/game_state.h"
 
 namespace vorlane {
 
-// A mouse button released over cell `Index` of board 2; any button counts.
-void imgWater2_MouseUp(GameState& g, int Index);
+// A mouse button released over the computer's cell `index`; any button counts.
+void ComputerCellReleased(GameState& g, int index);
 
 }  // namespace vorlane

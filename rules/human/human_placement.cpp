@@ -1,36 +1,32 @@
 #include "human/human_placement.h"
 
 #include "game/ship_step.h"
+#include "game/status.h"
 #include "game/turn_handover.h"
-#include "view/status_display.h"
 
 namespace vorlane {
 namespace {
 
-// After the human's fifth ship the computer places its fleet.
-void HandOverToComputerPlacement(GameState& g, int index) {
-    WindowModel& w = g.Window;
-    g.PlacingPatrolBoat[kHuman] = false;
+// After the human's fifth ship the computer places its fleet. The panel
+// still shows the human's turn until the computer's first placement step.
+void HandOverToComputerPlacement(GameState& g) {
+    g.shipToPlace[kHuman].reset();
     ShowTurn(g);
-    g.AnchorSet[kHuman] = false;
-    g.PlacingCarrier[kComputer] = true;
+    g.anchorSet[kHuman] = false;
+    g.shipToPlace[kComputer] = Ship::Carrier;
     HandTurnTo(g, kComputer);
-    w.lbl2.Caption = "Place Your 'Carrier'.";
-    w.imgWater[index].Picture = Picture::Grid;
-    w.imgWater[g.AnchorIndex].Picture = Picture::Grid;
-    w.tmrAIPlacement.Enabled = true;
+    g.prompt = {TextId::PlaceCarrier};
+    g.timers[TimerId::ComputerPlacement].enabled = true;
 }
 
 }  // namespace
 
-void imgWater_MouseUp(GameState& g, int Index) {
-    if (Index < 0 || Index >= kCells) return;
-    g.Random->Randomize();
-    SetClickCell(g, Index);
-    if (!(g.PlacementPhase && g.Player1Turn)) return;
-    if (RunShipStep(g, kHuman, Index) == ShipStepOutcome::FleetComplete) {
-        HandOverToComputerPlacement(g, Index);
-    }
+void PlayerCellReleased(GameState& g, int index) {
+    if (index < 0 || index >= kCells) return;
+    g.random->Randomize();
+    SetClickCell(g, index);
+    if (!(g.placing && g.player1Turn)) return;
+    if (RunShipStep(g, kHuman, index) == ShipStepOutcome::FleetComplete) HandOverToComputerPlacement(g);
 }
 
 }  // namespace vorlane

@@ -1,11 +1,11 @@
-// The human's clicks on board 1: placing the fleet.
+// The human's clicks on the top-left board: placing the fleet.
 #pragma once
 
 #include "game/game_state.h"
 
 namespace vorlane {
 
-// A mouse button released over cell `Index` of board 1; any button counts.
-void imgWater_MouseUp(GameState& g, int Index);
+// A mouse button released over the human's cell `index`; any button counts.
+void PlayerCellReleased(GameState& g, int index);
 
 }  // namespace vorlane

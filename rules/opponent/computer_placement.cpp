@@ -1,9 +1,9 @@
 #include "opponent/computer_placement.h"
 
 #include "game/ship_step.h"
+#include "game/status.h"
 #include "game/turn_handover.h"
 #include "opponent/levels.h"
-#include "view/status_display.h"
 
 namespace vorlane {
 namespace {
@@ -11,82 +11,76 @@ namespace {
 // The direction cell: one of the anchor's four index neighbours. +1 from
 // the right column wraps to the left column of the line below, -1 from the
 // left column to the right column of the line above. A roll off the board
-// repaints the anchor cell of board 2 with its plain picture.
+// rolls again.
 void PickDirectionCell(GameState& g) {
     for (;;) {
-        const int roll = static_cast<int>(static_cast<double>(g.Random->Rnd()) * 1000 + 1);
+        const int roll = static_cast<int>(static_cast<double>(g.random->Rnd()) * 1000 + 1);
         const int step = roll <= 250 ? 1 : roll <= 500 ? -1 : roll <= 750 ? 10 : -10;
-        const int candidate = g.AnchorIndex + step;
+        const int candidate = g.anchorCell + step;
         if (candidate >= 0 && candidate < kCells) {
-            g.TargetIndex = static_cast<i16>(candidate);
+            g.targetCell = static_cast<i16>(candidate);
             return;
         }
-        g.Window.imgWater2[g.AnchorIndex].Picture = Picture::Grid2;
     }
 }
 
 bool ShipBeside(const GameState& g, int row, int column) {
-    for (const int v : {g.Board2(row + 1, column), g.Board2(row - 1, column),
-                        g.Board2(row, column + 1), g.Board2(row, column - 1)}) {
-        if (IsShipCode(v)) return true;
+    const Board& board = g.boards[kComputer];
+    for (const Cell& c : {board(row + 1, column), board(row - 1, column), board(row, column + 1),
+                          board(row, column - 1)}) {
+        if (IsUnhitShip(c)) return true;
     }
     return false;
 }
 
 // End of the computer's placement: the battle opens with the human's turn.
 void OpenBattle(GameState& g) {
-    g.PlacingPatrolBoat[kComputer] = false;
-    g.Window.tmrAIPlacement.Enabled = false;
-    g.BattleOn = true;
-    g.PlacementPhase = false;
-    g.AnchorSet[kComputer] = false;
+    g.shipToPlace[kComputer].reset();
+    g.timers[TimerId::ComputerPlacement].enabled = false;
+    g.battleOn = true;
+    g.placing = false;
+    g.anchorSet[kComputer] = false;
     HandTurnTo(g, kHuman);
-    g.Window.lbl2.Caption = "Battle!";
+    g.prompt = {TextId::Battle};
 }
 
 }  // namespace
 
 void PickRandomPlacementCell(GameState& g) {
-    g.Random->Randomize();
-    if (!g.AnchorSet[kComputer]) {
-        g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
+    g.random->Randomize();
+    if (!g.anchorSet[kComputer]) {
+        g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
     } else {
         PickDirectionCell(g);
     }
-    SetClickCell(g, g.TargetIndex);
+    SetClickCell(g, g.targetCell);
 }
 
 void PickSpacedPlacementCell(GameState& g) {
-    g.Random->Randomize();
-    if (!g.AnchorSet[kComputer]) {
+    g.random->Randomize();
+    if (!g.anchorSet[kComputer]) {
         do {
-            g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
-            SetClickCell(g, g.TargetIndex);
-        } while (ShipBeside(g, g.ClickRow, g.ClickColumn));
+            g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
+            SetClickCell(g, g.targetCell);
+        } while (ShipBeside(g, g.clickRow, g.clickColumn));
     } else {
         PickDirectionCell(g);
     }
-    SetClickCell(g, g.TargetIndex);
+    SetClickCell(g, g.targetCell);
 }
 
-void ComputerPlacementStep(GameState& g) {
-    if (const Level* level = LevelOf(g.AILevel)) {
-        level->PlacementPick(g);
+void ComputerPlacementTick(GameState& g) {
+    if (const Level* level = LevelOf(g.level)) {
+        level->placementPick(g);
     } else {
-        g.Window.MessageBoxes.push_back({"AI Difficulty Incorrect.", true});
+        g.requests.messageBoxes.push_back({{TextId::LevelIncorrect}, true});
     }
-    if (g.ComputerTurn) {
-        if (RunShipStep(g, kComputer, g.TargetIndex) == ShipStepOutcome::FleetComplete) {
+    if (g.computerTurn) {
+        if (RunShipStep(g, kComputer, g.targetCell) == ShipStepOutcome::FleetComplete) {
             OpenBattle(g);
         }
     }
     ShowTurn(g);
-}
-
-void tmrAIPlacement_Timer(GameState& g) {
-    g.Window.Pointer = MousePointer::Hourglass;
-    ComputerPlacementStep(g);
-    g.Window.Pointer = MousePointer::Default;
 }
 
 }  // namespace vorlane

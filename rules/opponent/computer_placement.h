@@ -5,8 +5,8 @@
 
 namespace vorlane {
 
-void tmrAIPlacement_Timer(GameState& g);
-void ComputerPlacementStep(GameState& g);
+// One tick of the computer's placement timer.
+void ComputerPlacementTick(GameState& g);
 // Levels 1 to 5: anchor anywhere, direction among the index neighbours.
 void PickRandomPlacementCell(GameState& g);
 // Level 6: as above, but the anchor has no ship beside it (up, down, left, right).

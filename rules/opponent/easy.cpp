@@ -8,9 +8,9 @@ namespace vorlane {
 // tests for equality from 100 down, takes a cell beside exactly one hit,
 // else a cell of score 0.
 void PickEasy(GameState& g) {
-    g.Random->Randomize();
-    if (LiveHitOnBoard1(g)) g.TargetMode = true;
-    g.Weights.Clear();
+    g.random->Randomize();
+    if (LiveHitOnHumanBoard(g)) g.targetMode = true;
+    g.weights.Clear();
     for (int row = 0; row <= 9; ++row) {
         for (int column = 0; column <= 9; ++column) NeighbourRule(g, row, column);
     }
@@ -21,7 +21,7 @@ void PickEasy(GameState& g) {
         }
     }
     if (!SearchWeightedTarget(g, 100, -5, 1001)) {
-        g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
+        g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
     }
 }
 

@@ -36,9 +36,9 @@ void ApplyProfile(GameState& g, const PlacementTest& test, int row, int column, 
         const int r = d == Direction::AlongColumn ? row + static_cast<int>(k) : row;
         const int c = d == Direction::AlongRow ? column + static_cast<int>(k) : column;
         if (profile[k].set) {
-            g.Weights.Set(r, c, profile[k].value);
+            g.weights.Set(r, c, profile[k].value);
         } else {
-            g.Weights.Add(r, c, profile[k].value);
+            g.weights.Add(r, c, profile[k].value);
         }
     }
 }
@@ -59,7 +59,7 @@ constexpr std::array<ProfileStep, 2> kPatrolBoatProfile{{{true, 10}, {true, 10}}
 
 // Hunt scoring: the smallest ships still to find are looked for first.
 void HuntSweep(GameState& g) {
-    const auto sunk = [&](Ship s) { return SunkFlag(g, s, kHuman); };
+    const auto sunk = [&](Ship s) { return g.fleets[kHuman][s].sunk; };
     const bool patrolSunk = sunk(Ship::PatrolBoat);
     const bool aThreeSunk = sunk(Ship::Submarine) || sunk(Ship::Destroyer);
     // Which ships the sweep looks for; the same at every position.
@@ -75,7 +75,7 @@ void HuntSweep(GameState& g) {
             if (submarine) ApplyBothWays(g, test, row, column, kThreeCellProfile);
             if (destroyer) ApplyBothWays(g, test, row, column, kThreeCellProfile);
             if (!patrolSunk) ApplyBothWays(g, test, row, column, kPatrolBoatProfile);
-            if (!BlocksPlacement(g.Board1(row, column))) g.Weights.Add(row, column, -5);
+            if (!BlocksPlacement(g.boards[kHuman](row, column))) g.weights.Add(row, column, -5);
         }
     }
 }
@@ -83,14 +83,14 @@ void HuntSweep(GameState& g) {
 // Raises the four diagonal neighbours of each miss (hunt scoring only) and
 // sets the cells fired at, in one sweep.
 void FinalPass(GameState& g) {
-    const int bonus = SunkFlag(g, Ship::PatrolBoat, kHuman) ? 5 : 1;
+    const int bonus = g.fleets[kHuman][Ship::PatrolBoat].sunk ? 5 : 1;
     for (int row = 0; row <= 9; ++row) {
         for (int column = 0; column <= 9; ++column) {
-            if (!g.TargetMode && g.Board1(row, column) == code::Miss) {
-                g.Weights.Add(row + 1, column + 1, bonus);
-                g.Weights.Add(row - 1, column + 1, bonus);
-                g.Weights.Add(row - 1, column - 1, bonus);
-                g.Weights.Add(row + 1, column - 1, bonus);
+            if (!g.targetMode && g.boards[kHuman](row, column).mark == Mark::Miss) {
+                g.weights.Add(row + 1, column + 1, bonus);
+                g.weights.Add(row - 1, column + 1, bonus);
+                g.weights.Add(row - 1, column - 1, bonus);
+                g.weights.Add(row + 1, column - 1, bonus);
             }
             SunkRule(g, row, column, -500);
             HitRule(g, row, column);
@@ -103,10 +103,10 @@ void FinalPass(GameState& g) {
 
 // Level 6. The attack tick has just reseeded the random source.
 void PickExperimental(GameState& g) {
-    if (LiveHitOnBoard1(g)) g.TargetMode = true;
-    g.Weights.Clear();
+    if (LiveHitOnHumanBoard(g)) g.targetMode = true;
+    g.weights.Clear();
     // The neighbour and line rules only add, so their sweep's order is free.
-    if (g.TargetMode) {
+    if (g.targetMode) {
         ScoreAroundHits(g);
     } else {
         HuntSweep(g);

@@ -17,16 +17,12 @@ constexpr TargetModeRule kSetOnlyByHits{true, false, false};
 constexpr TargetModeRule kFollowsEveryShot{true, true, true};
 
 constexpr std::array<Level, kLevelCount> kLevels = {{
-    {"Very Easy", Colour::Rgb(0, 255, 255), PickVeryEasy, false, kLeavesTargetMode,
-     PickRandomPlacementCell},
-    {"Easy", Colour::Rgb(0, 255, 0), PickEasy, true, kFollowsEveryShot, PickRandomPlacementCell},
-    {"Normal", Colour::Rgb(255, 255, 0), PickNormal, true, kSetOnlyByHits,
-     PickRandomPlacementCell},
-    {"Hard", Colour::Rgb(255, 0, 0), PickHard, true, kSetOnlyByHits, PickRandomPlacementCell},
-    {"Very Hard", Colour::Rgb(192, 0, 0), PickVeryHard, true, kFollowsEveryShot,
-     PickRandomPlacementCell},
-    {"Experimental", Colour::Rgb(255, 255, 255), PickExperimental, true, kFollowsEveryShot,
-     PickSpacedPlacementCell},
+    {TextId::VeryEasy, PickVeryEasy, false, kLeavesTargetMode, PickRandomPlacementCell},
+    {TextId::Easy, PickEasy, true, kFollowsEveryShot, PickRandomPlacementCell},
+    {TextId::Normal, PickNormal, true, kSetOnlyByHits, PickRandomPlacementCell},
+    {TextId::Hard, PickHard, true, kSetOnlyByHits, PickRandomPlacementCell},
+    {TextId::VeryHard, PickVeryHard, true, kFollowsEveryShot, PickRandomPlacementCell},
+    {TextId::Experimental, PickExperimental, true, kFollowsEveryShot, PickSpacedPlacementCell},
 }};
 
 }  // namespace

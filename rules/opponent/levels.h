@@ -1,11 +1,12 @@
 // The six difficulty levels of the computer opponent, in one table: the
-// caption and colour of each level's option button, how the level picks the
-// cell of board 1 it fires at, how its shot step treats TargetMode, and how
-// it picks the cells of its own placement. Everything that differs from one
-// level to another is read from here.
+// level's name, how it picks the cell of the human's board it fires at,
+// how its shot step treats targetMode, and how it picks the cells of its
+// own placement. Every rule that differs from one level to another is read
+// from here (the colours of the levels' buttons are the view's:
+// view/window_view.cpp).
 #pragma once
 
-#include "view/colour.h"
+#include "game/texts.h"
 
 namespace vorlane {
 
@@ -13,23 +14,22 @@ struct GameState;
 
 inline constexpr int kLevelCount = 6;
 
-// How the shot step treats TargetMode after the shot.
+// How the shot step treats targetMode after the shot.
 struct TargetModeRule {
-    bool HitSets;      // a hit sets it True
-    bool MissClears;   // a miss sets it False
-    bool HitCellSets;  // a shot at a hit cell (code 6) sets it True
+    bool hitSets;      // a hit sets it
+    bool missClears;   // a miss clears it
+    bool hitCellSets;  // a shot at a cell already hit (a ship still afloat) sets it
 };
 
-// Puts a cell index 0 .. 99 into TargetIndex.
+// Puts a cell index 0 .. 99 into targetCell.
 using CellPick = void (*)(GameState&);
 
 struct Level {
-    const char* Caption;     // of the option button, and in "P2 (...)"
-    Colour ButtonColour;     // the option button's text
-    CellPick FiringPick;     // the cell of board 1 to fire at
-    bool WeighsCells;        // the firing pick builds the weight grid
-    TargetModeRule ShotRule;
-    CellPick PlacementPick;  // the cell of board 2 for the ship step
+    TextId name;             // of the level's button, and in "P2 (...)"
+    CellPick firingPick;     // the cell of the human's board to fire at
+    bool weighsCells;        // the firing pick builds the weight grid
+    TargetModeRule shotRule;
+    CellPick placementPick;  // the cell of the computer's board for the ship step
 };
 
 // Level n, 1 "Very Easy" .. 6 "Experimental"; nullptr for any other n.

@@ -10,9 +10,9 @@ namespace {
 // Decides the mode from the previous grid, rebuilds the grid, and in target
 // mode searches it from `top` down to `bottom`. Returns whether it found a cell.
 bool SearchAroundHits(GameState& g, int top, int bottom) {
-    if (AnyBoardCellWeighs(g.Weights, 100)) g.TargetMode = true;
-    g.Weights.Clear();
-    if (!g.TargetMode) return false;
+    if (AnyBoardCellWeighs(g.weights, 100)) g.targetMode = true;
+    g.weights.Clear();
+    if (!g.targetMode) return false;
     ScoreAroundHits(g);
     ApplySettingRules(g, -5);
     return SearchWeightedTarget(g, top, bottom, 1001);
@@ -21,14 +21,14 @@ bool SearchAroundHits(GameState& g, int top, int bottom) {
 }  // namespace
 
 void PickNormal(GameState& g) {
-    g.Random->Randomize();
+    g.random->Randomize();
     if (!SearchAroundHits(g, 300, -5)) {
-        g.TargetIndex = static_cast<i16>(RandomBelow(*g.Random, kCells));
+        g.targetCell = static_cast<i16>(RandomBelow(*g.random, kCells));
     }
 }
 
 void PickHard(GameState& g) {
-    g.Random->Randomize();
+    g.random->Randomize();
     if (!SearchAroundHits(g, 400, 1)) PickParityCell(g);
 }
 

@@ -1,5 +1,5 @@
 // The computer's turn: the attack timer, the level dispatch, the shot step,
-// and the difficulty buttons.
+// and the choice of a level.
 #pragma once
 
 #include "game/game_state.h"
@@ -7,22 +7,17 @@
 
 namespace vorlane {
 
-void tmrAIAttack_Timer(GameState& g);
+// One tick of the computer's attack timer.
+void ComputerAttackTick(GameState& g);
 // The battle is on and it is the computer's turn to fire.
 bool ComputerMayFire(const GameState& g);
 // The level's firing routine: its pick (opponent/turn_bound.h) and the shot step.
 void TakeComputerShot(GameState& g);
-// Fires at TargetIndex; how it treats TargetMode depends on the level.
+// Fires at targetCell; how it treats targetMode depends on the level.
 void FireAtTarget(GameState& g);
 
-// Option buttons "Very Easy" .. "Experimental".
-void optAI1_Click(GameState& g);
-void optAI2_Click(GameState& g);
-void optAI3_Click(GameState& g);
-void optAI4_Click(GameState& g);
-void optAI5_Click(GameState& g);
-void optAI6_Click(GameState& g);
-// The same as the click handler of button n (1 .. 6).
-void SelectDifficulty(GameState& g, int n);
+// A level's button, n = 1 "Very Easy" .. 6 "Experimental": the computer
+// plays at that level from its next move on.
+void SelectLevel(GameState& g, int n);
 
 }  // namespace vorlane

@@ -15,8 +15,8 @@ void CountPlacements(GameState& g) {
     // The lengths of the ships still afloat, in fleet order.
     std::array<int, kShipCount> lengths{};
     int afloat = 0;
-    for (const ShipInfo& ship : Fleet) {
-        if (!SunkFlag(g, ship.ship, kHuman)) lengths[afloat++] = ship.Length;
+    for (const ShipClass& ship : kFleet) {
+        if (!g.fleets[kHuman][ship.ship].sunk) lengths[afloat++] = ship.length;
     }
     const PlacementTest test(g);
     for (int row = 0; row <= 9; ++row) {
@@ -24,10 +24,10 @@ void CountPlacements(GameState& g) {
             for (int s = 0; s < afloat; ++s) {
                 const int length = lengths[s];
                 if (test.FitsAlongRow(length, row, column, kLastRowOrColumn)) {
-                    for (int k = 0; k < length; ++k) g.Weights.Add(row, column + k, 1);
+                    for (int k = 0; k < length; ++k) g.weights.Add(row, column + k, 1);
                 }
                 if (test.FitsAlongColumn(length, row, column, kLastRowOrColumn)) {
-                    for (int k = 0; k < length; ++k) g.Weights.Add(row + k, column, 1);
+                    for (int k = 0; k < length; ++k) g.weights.Add(row + k, column, 1);
                 }
             }
         }
@@ -39,9 +39,9 @@ void CountPlacements(GameState& g) {
 // Level 5: target scores around live hits on top of the placement count.
 // The attack tick has just reseeded the random source.
 void PickVeryHard(GameState& g) {
-    if (LiveHitOnBoard1(g)) g.TargetMode = true;
-    g.Weights.Clear();
-    if (g.TargetMode) ScoreAroundHits(g);
+    if (LiveHitOnHumanBoard(g)) g.targetMode = true;
+    g.weights.Clear();
+    if (g.targetMode) ScoreAroundHits(g);
     CountPlacements(g);
     ApplySettingRules(g, -5);
     if (!SearchWeightedTarget(g, 450, 1, 3001)) PickParityCell(g);

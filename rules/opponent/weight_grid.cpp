@@ -9,39 +9,40 @@ namespace {
 static_assert(WeightGrid::Holds(-2, -2) && WeightGrid::Holds(9 + 2, 9 + 2),
               "the grid must hold every element the scoring rules write");
 
+const Board& HumanBoard(const GameState& g) { return g.boards[kHuman]; }
+
 bool IsHit(const GameState& g, int row, int column) {
-    return g.Board1Text(row, column) == "Hit";
+    return HumanBoard(g)(row, column).mark == Mark::Hit;
 }
 
 }  // namespace
 
 void NeighbourRule(GameState& g, int row, int column) {
     if (!IsHit(g, row, column)) return;
-    g.Weights.Add(row + 1, column, 100);
-    g.Weights.Add(row - 1, column, 100);
-    g.Weights.Add(row, column + 1, 100);
-    g.Weights.Add(row, column - 1, 100);
+    g.weights.Add(row + 1, column, 100);
+    g.weights.Add(row - 1, column, 100);
+    g.weights.Add(row, column + 1, 100);
+    g.weights.Add(row, column - 1, 100);
 }
 
 void LineRule(GameState& g, int row, int column) {
     if (!IsHit(g, row, column)) return;
-    if (IsHit(g, row, column + 1)) g.Weights.Add(row, column + 2, 100);
-    if (IsHit(g, row, column - 1)) g.Weights.Add(row, column - 2, 100);
-    if (IsHit(g, row + 1, column)) g.Weights.Add(row + 2, column, 100);
-    if (IsHit(g, row - 1, column)) g.Weights.Add(row - 2, column, 100);
+    if (IsHit(g, row, column + 1)) g.weights.Add(row, column + 2, 100);
+    if (IsHit(g, row, column - 1)) g.weights.Add(row, column - 2, 100);
+    if (IsHit(g, row + 1, column)) g.weights.Add(row + 2, column, 100);
+    if (IsHit(g, row - 1, column)) g.weights.Add(row - 2, column, 100);
 }
 
 void SunkRule(GameState& g, int row, int column, int value) {
-    const i16 c = g.Board1(row, column);
-    if (c == code::DeadBoard1 || c == code::DeadBoard2) g.Weights.Set(row, column, value);
+    if (HumanBoard(g)(row, column).mark == Mark::Sunk) g.weights.Set(row, column, value);
 }
 
 void HitRule(GameState& g, int row, int column) {
-    if (g.Board1(row, column) == code::Hit) g.Weights.Set(row, column, 0);
+    if (IsHit(g, row, column)) g.weights.Set(row, column, 0);
 }
 
 void MissRule(GameState& g, int row, int column) {
-    if (g.Board1(row, column) == code::Miss) g.Weights.Set(row, column, 0);
+    if (HumanBoard(g)(row, column).mark == Mark::Miss) g.weights.Set(row, column, 0);
 }
 
 void ApplySettingRules(GameState& g, int sunkValue) {
@@ -66,17 +67,17 @@ void ScoreAroundHits(GameState& g) {
 PlacementTest::PlacementTest(const GameState& g) {
     for (int row = 0; row < kBoardSide; ++row) {
         for (int column = 0; column < kBoardSide; ++column) {
-            if (!BlocksPlacement(g.Board1(row, column))) continue;
+            if (!BlocksPlacement(HumanBoard(g)(row, column))) continue;
             rows_[row] |= 1u << (column + kShift);
             columns_[column] |= 1u << (row + kShift);
         }
     }
 }
 
-bool LiveHitOnBoard1(const GameState& g) {
+bool LiveHitOnHumanBoard(const GameState& g) {
     for (int row = 0; row <= 9; ++row) {
         for (int column = 0; column <= 9; ++column) {
-            if (g.Board1(row, column) == code::Hit) return true;
+            if (IsHit(g, row, column)) return true;
         }
     }
     return false;

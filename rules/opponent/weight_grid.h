@@ -1,4 +1,4 @@
-// The computer opponent's weight grid over board 1, the scoring rules the
+// The computer opponent's weight grid over the human's board, the scoring rules the
 // searching levels build it from and the test whether a ship could lie at a
 // place. The search over the grid is in weighted_search.h.
 #pragma once
@@ -38,6 +38,8 @@ public:
     }
     void Clear() { cells_.fill(0); }
 
+    bool operator==(const WeightGrid&) const = default;
+
 private:
     static constexpr int Slot(int row, int column) {
         return (row - kLow) * kSide + (column - kLow);
@@ -66,15 +68,13 @@ void ApplySettingRules(GameState& g, int sunkValue);
 void ScoreAroundHits(GameState& g);
 
 // A miss or a cell of a sunk ship: no ship can lie over it.
-constexpr bool BlocksPlacement(int c) {
-    return c == code::Miss || c == code::DeadBoard1 || c == code::DeadBoard2;
-}
+constexpr bool BlocksPlacement(const Cell& c) { return c.mark == Mark::Miss || c.mark == Mark::Sunk; }
 
 // The placement test: whether a ship of `length` could lie from (row,
 // column) rightward along the row or upward along the column: its last row
 // or column is not beyond `hi`, and it covers no miss and no cell of a sunk
-// ship (hits and cells beyond the board do not stop it). Board 1 is read
-// once, when the test is made, for a whole sweep of places.
+// ship (hits and cells beyond the board do not stop it). The human's board
+// is read once, when the test is made, for a whole sweep of places.
 class PlacementTest {
 public:
     explicit PlacementTest(const GameState& g);
@@ -103,8 +103,8 @@ private:
     Lines columns_{};  // per column, the same
 };
 
-// Whether board 1 holds a hit on a ship still afloat (code 6).
-bool LiveHitOnBoard1(const GameState& g);
+// Whether the human's board holds a hit on a ship still afloat.
+bool LiveHitOnHumanBoard(const GameState& g);
 
 // Whether any board cell holds exactly `weight` (levels 3 and 4 look at the
 // grid the previous tick left).

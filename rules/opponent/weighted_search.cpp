@@ -41,18 +41,18 @@ std::optional<int> SearchWeights(const WeightGrid& grid, RandomSource& random, i
 }
 
 bool SearchWeightedTarget(GameState& g, int Top, int Bottom, int Probes) {
-    const std::optional<int> cell = SearchWeights(g.Weights, *g.Random, Top, Bottom, Probes);
+    const std::optional<int> cell = SearchWeights(g.weights, *g.random, Top, Bottom, Probes);
     if (!cell) return false;
-    g.TargetIndex = static_cast<i16>(*cell);
+    g.targetCell = static_cast<i16>(*cell);
     return true;
 }
 
 void PickParityCell(GameState& g) {
     int i = 0;
     do {
-        i = RandomBelow(*g.Random, kCells);
-    } while ((i / 10 + i % 10) % 2 != (g.HuntParity & 1));
-    g.TargetIndex = static_cast<i16>(i);
+        i = RandomBelow(*g.random, kCells);
+    } while ((i / 10 + i % 10) % 2 != (g.huntParity & 1));
+    g.targetCell = static_cast<i16>(i);
 }
 
 }  // namespace vorlane

@@ -17,11 +17,11 @@ class RandomSource;
 // weights no cell holds cost nothing. Returns the cell index, or nothing.
 std::optional<int> SearchWeights(const WeightGrid& grid, RandomSource& random, int top,
                                  int bottom, int probes);
-// The same on the game: puts the cell into TargetIndex and reports success.
+// The same on the game: puts the cell into targetCell and reports success.
 bool SearchWeightedTarget(GameState& g, int Top, int Bottom, int Probes);
 
-// A random cell of the checkerboard colour HuntParity (tens digit plus
-// units digit of the index, modulo 2) into TargetIndex, fired at or not.
+// A random cell of the checkerboard colour huntParity (tens digit plus
+// units digit of the index, modulo 2) into targetCell, fired at or not.
 void PickParityCell(GameState& g);
 
 }  // namespace vorlane

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace vorlane::soundtest {
 
@@ -14,7 +14,7 @@ namespace vorlane::soundtest {
 inline std::string CaseName(const ::testing::TestParamInfo<SoundEffectInfo>& info) {
     std::string name;
     bool upper = true;
-    for (const char* c = info.param.Name; *c != '\0'; ++c) {
+    for (const char* c = info.param.name; *c != '\0'; ++c) {
         if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
             upper = true;
             continue;
@@ -31,5 +31,5 @@ inline std::size_t Index(SoundEffect effect) { return static_cast<std::size_t>(e
 
 namespace vorlane {
 // Test failures show an effect by its name.
-inline void PrintTo(const SoundEffectInfo& effect, std::ostream* os) { *os << effect.Name; }
+inline void PrintTo(const SoundEffectInfo& effect, std::ostream* os) { *os << effect.name; }
 }  // namespace vorlane

@@ -14,7 +14,7 @@
 #include "effect_cases.h"
 #include "game/game_state.h"
 #include "sound/sound_output.h"
-#include "view/sound_requests.h"
+#include "game/sound_requests.h"
 
 namespace vorlane {
 namespace {
@@ -31,15 +31,14 @@ TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
     const std::filesystem::path folder = VORLANE_FX_DIR;
     SeededRandom random{1};
     GameState game{random};
-    SetUpSoundPlayers(game);
-    const std::filesystem::path path = folder / game.Window.wmpSound[Index(c.Effect)].File;
+        const std::filesystem::path path = folder / kSoundEffects[Index(c.effect)].file;
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is not there";
 
     DiskRecording recording;
     auto output = std::make_unique<SoundOutput>(folder);
     ASSERT_TRUE(output->Ready()) << output->Error();
-    output->SetUp(game.Window.wmpSound);
-    ASSERT_TRUE(output->Loaded(c.Effect)) << path << " does not decode: " << Mix_GetError();
+    output->SetUp();
+    ASSERT_TRUE(output->Loaded(c.effect)) << path << " does not decode: " << Mix_GetError();
 
     // The file as the mixer decodes it, in the output's format.
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -53,15 +52,15 @@ TEST_P(GameFileHeard, DecodesAndIsHeardAtItsVolume) {
     ASSERT_GE(peak, 1024) << path << " is (nearly) silent";
 
     const std::uintmax_t before = recording.Recorded();
-    PlaySound(game, c.Effect);
-    output->PlayAll(game.Window.Sounds);
+    PlaySound(game, c.effect);
+    output->PlayAll(game.requests.sounds);
     ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(compared) + kSlackBytes));
     output.reset();
     const Samples heard = recording.Read();
 
-    const auto start = FindStart(heard, file, c.Volume, compared);
-    ASSERT_TRUE(start) << path << " is not heard at volume " << c.Volume;
-    EXPECT_TRUE(HeardAt(heard, *start, file, c.Volume, compared));
+    const auto start = FindStart(heard, file, c.volume, compared);
+    ASSERT_TRUE(start) << path << " is not heard at volume " << c.volume;
+    EXPECT_TRUE(HeardAt(heard, *start, file, c.volume, compared));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameFileHeard, ::testing::ValuesIn(kSoundEffects), CaseName);

@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "audio_check.h"
 #include "effect_cases.h"
 #include "sound_server.h"
+#include "support/thread_limited_child.h"
 #include "game/game_state.h"
 #include "sound/sound_output.h"
-#include "view/sound_requests.h"
+#include "game/sound_requests.h"
 
 namespace vorlane {
 namespace {
@@ -42,13 +49,12 @@ Fixtures DistinctFixtures() {
 // a file's content, so WAV data named "lose.mp3" plays as well).
 class SoundOutputOnDisk : public ::testing::Test {
 protected:
-    SoundOutputOnDisk() { SetUpSoundPlayers(game); }
-
+    
     void WriteFixture(SoundEffect player, const Samples& file) {
-        WriteWav(recording.Folder() / game.Window.wmpSound[Index(player)].File, file);
+        WriteWav(recording.Folder() / kSoundEffects[Index(player)].file, file);
     }
     void WriteFixtures(const Fixtures& files) {
-        for (const SoundEffectInfo& effect : kSoundEffects) WriteFixture(effect.Effect, files[Index(effect.Effect)]);
+        for (const SoundEffectInfo& effect : kSoundEffects) WriteFixture(effect.effect, files[Index(effect.effect)]);
     }
 
     void Open() {
@@ -61,18 +67,18 @@ protected:
         ASSERT_EQ(rate, kRate);
         ASSERT_EQ(format, AUDIO_S16LSB);
         ASSERT_EQ(channels, kChannels);
-        output->SetUp(game.Window.wmpSound);
+        output->SetUp();
         // The files are decoded on the sound's own thread: a play waits
         // for them only a short while.
-        for (const SoundEffectInfo& effect : kSoundEffects) output->Loaded(effect.Effect);
+        for (const SoundEffectInfo& effect : kSoundEffects) output->Loaded(effect.effect);
     }
 
     // Plays what the game queued and waits until the recording surely holds
     // `samples` more samples and a little silence after them.
     void PlayQueued(std::size_t samples) {
         const std::uintmax_t before = recording.Recorded();
-        output->PlayAll(game.Window.Sounds);
-        EXPECT_TRUE(game.Window.Sounds.empty());
+        output->PlayAll(game.requests.sounds);
+        EXPECT_TRUE(game.requests.sounds.empty());
         ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(samples) + kSlackBytes))
             << "the disk driver stopped writing";
     }
@@ -96,18 +102,18 @@ class GameSoundHeard : public SoundOutputOnDisk, public ::testing::WithParamInte
 TEST_P(GameSoundHeard, OnlyItsPlayerIsHeardOnceAtItsVolume) {
     const SoundEffectInfo& sound = GetParam();
     const Fixtures files = DistinctFixtures();
-    const Samples& file = files[Index(sound.Effect)];
+    const Samples& file = files[Index(sound.effect)];
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
 
-    PlaySound(game, sound.Effect);
+    PlaySound(game, sound.effect);
     ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
     const Samples heard = Close();
 
-    const auto start = FindStart(heard, file, sound.Volume, file.size());
+    const auto start = FindStart(heard, file, sound.volume, file.size());
     ASSERT_TRUE(start) << "the recording never shows the file's start at volume "
-                       << sound.Volume;
-    EXPECT_TRUE(HeardAt(heard, *start, file, sound.Volume));
+                       << sound.volume;
+    EXPECT_TRUE(HeardAt(heard, *start, file, sound.volume));
     // Nothing after it: played once, and no other player joined in.
     EXPECT_TRUE(SilentBetween(heard, *start + file.size(), heard.size()));
 }
@@ -130,7 +136,7 @@ TEST_P(VolumeHeard, ScalesTheFile) {
     WriteFixture(SoundEffect::Explosion, file);
     ASSERT_NO_FATAL_FAILURE(Open());
 
-    game.Window.Sounds.push_back({SoundEffect::Explosion, c.requested});
+    game.requests.sounds.push_back({SoundEffect::Explosion, c.requested});
     ASSERT_NO_FATAL_FAILURE(PlayQueued(file.size()));
     const Samples heard = Close();
 
@@ -161,7 +167,7 @@ TEST_F(SoundOutputOnDisk, ASecondExplosionCutsTheFirstOffAndStartsAgain) {
 
     const std::uintmax_t before = recording.Recorded();
     PlayExplosionSound(game);
-    output->PlayAll(game.Window.Sounds);
+    output->PlayAll(game.requests.sounds);
     // A quarter of a second into the first explosion, or a little more.
     ASSERT_TRUE(recording.WaitUntilRecorded(before + BytesOf(kRate / 2) + 8192));
     PlayExplosionSound(game);
@@ -206,7 +212,7 @@ TEST_F(SoundOutputOnDisk, NothingIsHeardBeforeTheFirstPlay) {
     const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
     ASSERT_NO_FATAL_FAILURE(Open());
-    for (const SoundEffectInfo& effect : kSoundEffects) EXPECT_TRUE(output->Loaded(effect.Effect)) << effect.Name;
+    for (const SoundEffectInfo& effect : kSoundEffects) EXPECT_TRUE(output->Loaded(effect.effect)) << effect.name;
 
     // Half a second of the output with every file loaded.
     ASSERT_TRUE(recording.WaitUntilRecorded(BytesOf(kRate)));
@@ -301,7 +307,7 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     const BadFile& bad = GetParam();
     const Fixtures files = DistinctFixtures();
     WriteFixtures(files);
-    const auto explosionFile = recording.Folder() / game.Window.wmpSound[Index(SoundEffect::Explosion)].File;
+    const auto explosionFile = recording.Folder() / kSoundEffects[Index(SoundEffect::Explosion)].file;
     std::filesystem::remove(explosionFile);
     switch (bad.standing) {
         case Standing::Nothing: break;
@@ -318,7 +324,7 @@ TEST_P(UnplayableFile, LeavesItsPlayerSilentAndTheOthersHeard) {
     PlayExplosionSound(game);
     PlaySound(game, SoundEffect::Win);
     const Samples& win = files[Index(SoundEffect::Win)];
-    const int winVolume = FindSoundEffect(SoundEffect::Win)->Volume;
+    const int winVolume = FindSoundEffect(SoundEffect::Win)->volume;
     ASSERT_NO_FATAL_FAILURE(PlayQueued(win.size()));
     const Samples heard = Close();
 
@@ -349,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The longest sound an effect may be, 30 s, and a file padded to just under
 // 8 MiB, are played.
 TEST_F(SoundOutputOnDisk, SoundsUpToTheBoundsArePlayable) {
-    WriteWav(recording.Folder() / FindSoundEffect(SoundEffect::Lose)->File, Ramp(kRate * 30, kPeak));
+    WriteWav(recording.Folder() / FindSoundEffect(SoundEffect::Lose)->file, Ramp(kRate * 30, kPeak));
     const Samples explosion = Ramp(kRate / 5, kPeak);
-    WriteBytes(recording.Folder() / FindSoundEffect(SoundEffect::Explosion)->File,
+    WriteBytes(recording.Folder() / FindSoundEffect(SoundEffect::Explosion)->file,
                WavBytes(explosion, (std::size_t{8} << 20) - 64 - BytesOf(explosion.size())));
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_TRUE(output->Loaded(SoundEffect::Lose));
@@ -373,23 +379,22 @@ TEST_P(WithoutSoundDevice, EverythingIsHarmless) {
     TempFolder folder;
     SeededRandom random{1};
     GameState game{random};
-    SetUpSoundPlayers(game);
-    const Fixtures files = DistinctFixtures();
-    for (const SoundEffectInfo& effect : kSoundEffects) WriteWav(folder.Path() / effect.File, files[Index(effect.Effect)]);
+        const Fixtures files = DistinctFixtures();
+    for (const SoundEffectInfo& effect : kSoundEffects) WriteWav(folder.Path() / effect.file, files[Index(effect.effect)]);
     ::setenv("SDL_AUDIODRIVER", driver.sdlName, 1);
 
     SoundOutput output(folder.Path());
     EXPECT_EQ(output.Ready(), driver.opens);
     EXPECT_EQ(output.Error().empty(), driver.opens) << output.Error();
-    output.SetUp(game.Window.wmpSound);
+    output.SetUp();
     for (const SoundEffectInfo& effect : kSoundEffects)
-        EXPECT_EQ(output.Loaded(effect.Effect), driver.opens) << effect.Name;
+        EXPECT_EQ(output.Loaded(effect.effect), driver.opens) << effect.name;
 
-    for (const SoundEffectInfo& effect : kSoundEffects) PlaySound(game, effect.Effect, 45);
+    for (const SoundEffectInfo& effect : kSoundEffects) PlaySound(game, effect.effect, 45);
     PlayExplosionSound(game);
-    game.Window.Sounds.push_back({static_cast<SoundEffect>(kSoundEffectCount), 50});  // no such player
-    EXPECT_NO_THROW(output.PlayAll(game.Window.Sounds));
-    EXPECT_TRUE(game.Window.Sounds.empty());
+    game.requests.sounds.push_back({static_cast<SoundEffect>(kSoundEffectCount), 50});  // no such player
+    EXPECT_NO_THROW(output.PlayAll(game.requests.sounds));
+    EXPECT_TRUE(game.requests.sounds.empty());
     EXPECT_NO_THROW(output.Play({SoundEffect::Win, 1000}));
 }
 
@@ -398,5 +403,76 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WithoutSoundDevice,
                                            Driver{"Unknown", "no-such-driver", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// --- What the sound's libraries say ----------------------------------------------
+
+// The process's standard error sent into a file while it lives, also for
+// the threads started meanwhile.
+class StandardErrorInFile {
+public:
+    explicit StandardErrorInFile(std::filesystem::path file) : file_(std::move(file)) {
+        std::fflush(stderr);
+        const int into = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(into, STDERR_FILENO);
+        ::close(into);
+    }
+    ~StandardErrorInFile() {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    std::string Read() const {
+        std::ifstream in(file_);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path file_;
+    int saved_ = ::dup(STDERR_FILENO);
+};
+
+// A sound server's client that cannot make its folder (XDG_RUNTIME_DIR is a
+// file) complains on standard error at every try to open the device. Its
+// lines are on the console once, from the first try; the tries after it,
+// which every sound asked for brings, add none.
+TEST(SoundLibraryLines, AreOnTheConsoleOnceNotAtEveryTry) {
+    TempFolder folder;
+    const std::filesystem::path notAFolder = folder.Path() / "runtime";
+    std::ofstream(notAFolder) << "a file\n";
+    ::setenv("XDG_RUNTIME_DIR", notAFolder.c_str(), 1);
+    ::unsetenv("PULSE_SERVER");
+    ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+
+    const StandardErrorInFile console(folder.Path() / "console.txt");
+    SoundOutput output(folder.Path());
+    ASSERT_FALSE(output.Ready()) << "a sound server answered";
+    const std::string firstTry = console.Read();
+    EXPECT_NE(firstTry, "") << "the first try said nothing";
+    for (int tries = output.DeviceTries(); tries < 4; tries = output.DeviceTries()) {
+        output.Play({SoundEffect::Explosion, 35});
+        ASSERT_TRUE(WaitFor([&] { return output.DeviceTries() > tries; }, 30)) << "a sound asked for brought no try";
+    }
+    EXPECT_EQ(console.Read(), firstTry);
+}
+
+// --- Without a thread for the sound ---------------------------------------------
+
+// Where the sound's thread cannot be created (in a child process that may
+// have no thread besides its main one), the output stays silent, answers
+// at once, and says so once however often the game asks for a sound.
+TEST(WithoutAThread, TheOutputIsSilentAndSaysSoOnce) {
+    if (!testing::InThreadLimitedChild()) return testing::RunInThreadLimitedChild(1);
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are not limited";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> said;
+    SoundOutput output(VORLANE_FX_DIR, [&](const std::string& line) { said.push_back(line); });
+    output.SetUp();
+    for (int shot = 0; shot < 5; ++shot) output.Play({SoundEffect::Explosion, 35});
+    EXPECT_FALSE(output.Ready());
+    EXPECT_FALSE(output.Loaded(SoundEffect::Explosion));
+    EXPECT_EQ(output.Error(), "the sound's thread cannot be started: Resource temporarily unavailable");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.front(), "no sound: its thread cannot be started: Resource temporarily unavailable");
+}
 }  // namespace
 }  // namespace vorlane

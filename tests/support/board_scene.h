@@ -1,6 +1,7 @@
-// Board 1 as the computer sees it in the middle of a battle, written
-// straight into a started game: hits on ships still afloat, misses and cells
-// of sunk ships, with the cell texts the shot resolution would leave.
+// The human's board as the computer sees it in the middle of a battle,
+// written straight into a started game: hits on ships still afloat, misses
+// and cells of sunk ships. (Which ship a hit lies on does not matter to a
+// level's pick, so the scene leaves it out.)
 #pragma once
 
 #include <set>
@@ -22,34 +23,26 @@ struct Scene {
 };
 
 inline void PaintScene(GameState& g, const Scene& s) {
-    for (auto [r, c] : s.hits) {
-        g.Board1.Set(r, c, code::Hit);
-        g.Board1Text.Set(r, c, "Hit");
-    }
-    for (auto [r, c] : s.misses) {
-        g.Board1.Set(r, c, code::Miss);
-        g.Board1Text.Set(r, c, "Miss");
-    }
-    for (auto [r, c] : s.sunk) {
-        g.Board1.Set(r, c, code::DeadBoard1);
-        g.Board1Text.Set(r, c, "Dead");
-    }
-    for (Ship ship : s.sunkShips) SunkFlag(g, ship)[kHuman] = true;
+    Board& board = g.boards[kHuman];
+    for (auto [r, c] : s.hits) board.Set(r, c, {std::nullopt, Mark::Hit});
+    for (auto [r, c] : s.misses) board.Set(r, c, {std::nullopt, Mark::Miss});
+    for (auto [r, c] : s.sunk) board.Set(r, c, {std::nullopt, Mark::Sunk});
+    for (Ship ship : s.sunkShips) g.fleets[kHuman][ship].sunk = true;
 }
 
 // Runs a level's pick: it builds its grid and picks its target, and
 // nothing is fired at.
 inline int PickOf(GameState& g, int level) {
-    SelectDifficulty(g, level);
-    LevelOf(level)->FiringPick(g);
-    return g.TargetIndex;
+    SelectLevel(g, level);
+    LevelOf(level)->firingPick(g);
+    return g.targetCell;
 }
 
 // The cells a level picks over many ticks of the same scene, as (row, column).
 inline std::set<std::pair<int, int>> PicksOf(GameState& g, int level, int ticks, bool targetMode) {
     std::set<std::pair<int, int>> picks;
     for (int t = 0; t < ticks; ++t) {
-        g.TargetMode = targetMode;
+        g.targetMode = targetMode;
         const int i = PickOf(g, level);
         picks.insert({RowOf(i), ColumnOf(i)});
     }

@@ -1,6 +1,8 @@
 #include "support/game_fixture.h"
 
 #include "support/move_log.h"
+#include "view/texts.h"
+#include "view/window_view.h"
 
 #include <sstream>
 
@@ -28,9 +30,9 @@ FleetPlan LeftAlignedFleet() {
 }
 
 GameDriver::GameDriver(std::uint64_t seed) : rnd(seed) {
-    Form_Load(g);
+    StartUp(g);
     // Very Easy by default, so the computer's shot is one scripted draw.
-    optAI1_Click(g);
+    SelectLevel(g, 1);
 }
 
 int GameDriver::Toward(int index, Heading heading) {
@@ -48,17 +50,17 @@ void GameDriver::PlaceHumanFleet(const FleetPlan& plan) {
         Click1(p.anchor);
         Click1(Toward(p.anchor, p.heading));
     }
-    ASSERT_TRUE(g.Window.tmrAIPlacement.Enabled) << "the human's fleet did not stand";
+    ASSERT_TRUE(g.timers[TimerId::ComputerPlacement].enabled) << "the human's fleet did not stand";
 }
 
 void GameDriver::ComputerAnchorTick(int index) {
     rnd.PushCell(index);
-    tmrAIPlacement_Timer(g);
+    ComputerPlacementTick(g);
 }
 
 void GameDriver::ComputerDirectionTick(int roll) {
     rnd.PushRoll(roll);
-    tmrAIPlacement_Timer(g);
+    ComputerPlacementTick(g);
 }
 
 namespace {
@@ -78,7 +80,7 @@ void GameDriver::PlaceComputerFleet(const FleetPlan& plan) {
         ComputerAnchorTick(p.anchor);
         ComputerDirectionTick(RollFor(p.heading));
     }
-    ASSERT_TRUE(g.BattleOn) << "the computer's fleet did not stand";
+    ASSERT_TRUE(g.battleOn) << "the computer's fleet did not stand";
 }
 
 void GameDriver::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
@@ -89,7 +91,7 @@ void GameDriver::StartBattle(const FleetPlan& human, const FleetPlan& computer) 
 void GameDriver::ComputerFiresAt(int index) {
     rnd.PushBelow(0, 10);  // the timer's next interval
     rnd.PushCell(index);
-    tmrAIAttack_Timer(g);
+    ComputerAttackTick(g);
 }
 
 const std::vector<int>& LeftAlignedFleetCells() {
@@ -107,9 +109,9 @@ const std::vector<int>& WaterBesideLeftAlignedFleet() {
 void GameDriver::PlayBattleToTheEnd(bool humanWins) {
     const std::vector<int>& fleet = LeftAlignedFleetCells();
     const std::vector<int>& water = WaterBesideLeftAlignedFleet();
-    for (std::size_t shot = 0; shot < fleet.size() && g.BattleOn; ++shot) {
+    for (std::size_t shot = 0; shot < fleet.size() && g.battleOn; ++shot) {
         Click2(humanWins ? fleet[shot] : water[shot]);
-        if (g.BattleOn) ComputerFiresAt(humanWins ? water[shot] : fleet[shot]);
+        if (g.battleOn) ComputerFiresAt(humanWins ? water[shot] : fleet[shot]);
     }
 }
 
@@ -118,16 +120,18 @@ void GameDriver::ExchangeShots(int humanCell, int computerCell) {
     ComputerFiresAt(computerCell);
 }
 
-std::vector<int> GameDriver::CellsWithCode(const IntBoard& board, int code) const {
+std::vector<int> GameDriver::CellsMarked(int side, Mark mark) const {
     std::vector<int> cells;
     for (int i = 0; i < kCells; ++i) {
-        if (board(RowOf(i), ColumnOf(i)) == code) cells.push_back(i);
+        if (g.boards[side][i].mark == mark) cells.push_back(i);
     }
     return cells;
 }
 
+std::string Caption(const GameState& g, layout::LabelId id) { return English(LabelOf(ViewOf(g), id).text); }
+
 std::vector<std::string> GameDriver::LogLines() const {
-    return SplitMoveLog(g.Window.txtMoved2).lines;
+    return SplitMoveLog(EnglishMoveLog(ViewOf(g))).lines;
 }
 
 }  // namespace vorlane::testing

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/events.h"
+#include "view/layout.h"
+#include "view/window_view.h"
 
 namespace vorlane::testing {
 
@@ -33,13 +35,8 @@ private:
     Xoshiro128 gen_;
 };
 
-enum class Heading { Up, Down, Right, Left };
-
-struct ShipPlacement {
-    int anchor;       // cell index
-    Heading heading;  // the way the ship runs from the anchor
-};
-
+// A fleet as the game keeps its placements: each ship's anchor cell and the
+// way it runs from there (game/game_state.h).
 using FleetPlan = std::array<ShipPlacement, 5>;
 
 // Carrier, Vorlane, Submarine, Destroyer, Patrol Boat along screen lines
@@ -55,8 +52,8 @@ public:
     explicit GameDriver(std::uint64_t seed);
 
     // Mouse releases on a board cell.
-    void Click1(int index) { imgWater_MouseUp(g, index); }
-    void Click2(int index) { imgWater2_MouseUp(g, index); }
+    void Click1(int index) { PlayerCellReleased(g, index); }
+    void Click2(int index) { ComputerCellReleased(g, index); }
 
     // The cell one step from `index` in `heading` (the second click).
     static int Toward(int index, Heading heading);
@@ -81,8 +78,8 @@ public:
     // Human at `humanCell`, then the computer at `computerCell`.
     void ExchangeShots(int humanCell, int computerCell);
 
-    // Cells of board 1 (or 2) holding a given code, as indices.
-    std::vector<int> CellsWithCode(const IntBoard& board, int code) const;
+    // Cells of a side's board with the given mark, as indices.
+    std::vector<int> CellsMarked(int side, Mark mark) const;
     std::vector<std::string> LogLines() const;
 
     ScriptedRandom rnd;
@@ -94,6 +91,9 @@ class GameFixture : public ::testing::Test, public GameDriver {};
 // The 17 ship cells of the left-aligned fleet, and 17 water cells beside it.
 const std::vector<int>& LeftAlignedFleetCells();
 const std::vector<int>& WaterBesideLeftAlignedFleet();
+
+// What a label of the window says, in English.
+std::string Caption(const GameState& g, layout::LabelId id);
 
 // Cell index of (row, column).
 constexpr int At(int row, int column) { return IndexOf(row, column); }

@@ -7,6 +7,9 @@
 namespace vorlane::testing {
 
 constexpr const char* kPickDirection = "Pick The 'Direction'.";
+// The turn markers: the side to move, the side that waits.
+constexpr const char* kHyphens = "----------------------------";  // 28
+constexpr const char* kUnderscores = "________________";              // 16
 constexpr const char* kVorlaneCollided =
     "You can't place your Vorlane because it is collided with another ship.";
 

@@ -54,7 +54,7 @@ TEST_F(CellWords, EachCellReadsWhatItShowsInEveryState) {
 
     // The battle: LeftAlignedFleet for the human (ships along lines 0, 2, 4,
     // 6, 8 from the left), StandingFleet for the computer.
-    Menu("mnuReset");
+    Menu("newGameAction");
     StartBattle(LeftAlignedFleet(), StandingFleet());
     ExpectWords(W(), {{0, 0, "A10, Carrier"}, {0, 81, "B2, Patrol Boat"}, {0, 82, "C2, water"}});
     Exchange(9, 80);   // a miss; the computer hits the Patrol Boat
@@ -72,7 +72,7 @@ TEST_F(CellWords, EachCellReadsWhatItShowsInEveryState) {
     for (std::size_t k = 0; k + 1 < rest.size(); ++k) Exchange(rest[k], water[k]);
     ExpectWords(W(), {{1, 0, "A10, Carrier, sunk"}, {1, 16, "G9, hit"}, {1, 26, "G8, water"}});
     Click(1, rest.back());
-    ASSERT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
+    ASSERT_EQ(Text(LabelId::TurnLine), "Game Over!  P1 Wins!");
     ExpectWords(W(), {{1, 26, "G8, Destroyer, sunk"}, {1, 5, "F10, water"}});
 }
 
@@ -90,11 +90,11 @@ TEST_F(CellWords, TheComputersShipsReadAsWaterUntilTheRevealAndAsShipsAfterIt) {
             << name.toStdString();
     }
     // The hidden pictures wait parked: their places tell nothing either.
-    for (const ShipInfo& info : Fleet) {
+    for (const ShipClass& info : kFleet) {
         for (const bool vertical : {false, true}) {
             const QWidget* picture = W().ShipPicture(info.ship, vertical, 1);
-            EXPECT_FALSE(picture->isVisible()) << info.Caption;
-            EXPECT_EQ(picture->pos(), QPoint(-33, -33)) << info.Caption;
+            EXPECT_FALSE(picture->isVisible()) << info.gridTag;
+            EXPECT_EQ(picture->pos(), QPoint(-33, -33)) << info.gridTag;
         }
     }
 
@@ -102,13 +102,14 @@ TEST_F(CellWords, TheComputersShipsReadAsWaterUntilTheRevealAndAsShipsAfterIt) {
     const std::vector<int> human = ShipCells(LeftAlignedFleet());
     const std::vector<int> misses = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 7, 17, 27, 37, 47, 57, 67};
     for (std::size_t k = 0; k < human.size(); ++k) Exchange(misses[k], human[k]);
-    ASSERT_EQ(Text(LabelId::lbl1), "Game Over!  P2 Wins!");
+    ASSERT_EQ(Text(LabelId::TurnLine), "Game Over!  P2 Wins!");
     std::size_t k = 0;
-    for (const ShipInfo& info : Fleet) {
-        for (int n = 0; n < info.Length; ++n, ++k) {
+    for (const ShipClass& info : kFleet) {
+        for (int n = 0; n < info.length; ++n, ++k) {
             const int cell = shipCells[k];
             const QString state = CellAccessible(W(), 1, cell)->text(QAccessible::Name).section(", ", 1);
-            EXPECT_EQ(state, QString(info.Caption) + (k < 2 ? ", hit" : "")) << cell;
+            EXPECT_EQ(state, QString::fromStdString(English({kShipTexts[info.ship].name})) + (k < 2 ? ", hit" : ""))
+                << cell;
         }
     }
 }
@@ -143,13 +144,13 @@ TEST_F(CellWords, ThePressActionIsAReleaseOfTheCell) {
         ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
     };
-    SelectDifficulty(1);
+    SelectLevel(1);
     ScriptComputerFleet(StandingFleet());
     for (const ShipPlacement& p : LeftAlignedFleet()) {
         press(0, p.anchor);
         press(0, GameDriver::Toward(p.anchor, p.heading));
     }
-    ASSERT_TRUE(WaitUntil([&] { return G().BattleOn; }));
+    ASSERT_TRUE(WaitUntil([&] { return G().battleOn; }));
     ScriptComputerShot(99);
     press(1, 0);
     EXPECT_TRUE(CellShows(1, 0, Picture::FGHit));

@@ -53,10 +53,10 @@ TEST_F(KeyboardPlay, AWholeGameWithKeysOnlyFromTheLevelToTheWinAndANewGame) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusedCell(), std::make_pair(1, 0));
     Press(Qt::Key_Tab);
-    ASSERT_EQ(Focused(), W().DifficultyButton(1));
+    ASSERT_EQ(Focused(), W().LevelButton(1));
     Press(Qt::Key_Space);
-    EXPECT_TRUE(W().DifficultyButton(1)->isChecked());
-    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Very Easy)");
+    EXPECT_TRUE(W().LevelButton(1)->isChecked());
+    EXPECT_EQ(Text(LabelId::ComputerHeader), "P2 (Very Easy)");
     Press(Qt::Key_Backtab);
     Press(Qt::Key_Backtab);
     ASSERT_EQ(FocusedCell(), std::make_pair(0, 0));
@@ -66,11 +66,11 @@ TEST_F(KeyboardPlay, AWholeGameWithKeysOnlyFromTheLevelToTheWinAndANewGame) {
     const FleetPlan computer = StandingFleet();
     ScriptComputerFleet(computer);
     ASSERT_NO_FATAL_FAILURE(PlaceFleetByKeys(human));
-    EXPECT_EQ(Text(LabelId::lbl1), "AI's Turn");
-    for (const ShipInfo& info : Fleet) EXPECT_TRUE(W().ShipPicture(info.ship, false, 0)->isVisible());
+    EXPECT_EQ(Text(LabelId::TurnLine), "AI's Turn");
+    for (const ShipClass& info : kFleet) EXPECT_TRUE(W().ShipPicture(info.ship, false, 0)->isVisible());
 
     // The battle opens and the focus goes to the board to fire at.
-    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PromptLine) == "Battle!"; }));
     EXPECT_EQ(FocusedCell(), std::make_pair(1, 0));
     EXPECT_TRUE(W().Board(1)->FocusFrameShown(0));
 
@@ -87,15 +87,15 @@ TEST_F(KeyboardPlay, AWholeGameWithKeysOnlyFromTheLevelToTheWinAndANewGame) {
             EXPECT_TRUE(CellShows(0, water[k], Picture::FGMiss)) << k;
         }
     }
-    EXPECT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
-    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::TurnLine), "Game Over!  P1 Wins!");
+    EXPECT_EQ(Text(LabelId::PlayerWins), "Wins: 1");
     // No move is due: the focus stays where it was.
     EXPECT_EQ(FocusedCell(), std::make_pair(1, targets.back()));
 
     // A new game from the keyboard sends the focus back to the board to
     // place on, at the cell it left there.
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
+    EXPECT_EQ(Text(LabelId::PromptLine), "Place Your 'Aircraft Carrier'.");
     EXPECT_EQ(FocusedCell(), std::make_pair(0, GameDriver::Toward(human.back().anchor, human.back().heading)));
     EXPECT_TRUE(CellShows(1, targets.back(), Picture::Grid2));
 }
@@ -151,22 +151,22 @@ TEST_F(KeyboardPlay, TabStopsAtOneCellOfEachBoard) {
     EXPECT_EQ(count({0, 11}), 1);
     EXPECT_EQ(count({1, 0}), 1);
     EXPECT_EQ(std::count_if(cells.begin(), cells.begin() + cycle, [](auto c) { return c.first >= 0; }), 2);
-    EXPECT_TRUE(std::find(stops.begin(), stops.end(), W().DifficultyButton(6)) != stops.end());
+    EXPECT_TRUE(std::find(stops.begin(), stops.end(), W().LevelButton(6)) != stops.end());
 }
 
 TEST_F(KeyboardPlay, SpaceReturnAndEnterDoWhatAMouseReleaseDoes) {
     for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        Menu("mnuReset");
+        Menu("newGameAction");
         ASSERT_NO_FATAL_FAILURE(TabTo(0));
         ASSERT_NO_FATAL_FAILURE(KeysTo(44));
         Press(key);
         EXPECT_TRUE(CellShows(0, 44, Picture::Smoke));
-        EXPECT_EQ(Text(LabelId::lbl2), "Pick The 'Direction'.");
+        EXPECT_EQ(Text(LabelId::PromptLine), "Pick The 'Direction'.");
         ASSERT_NO_FATAL_FAILURE(KeysTo(45));
         Press(key);
-        EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Vorlane'.");
-        EXPECT_EQ(G().Board1(RowOf(44), ColumnOf(48)), Fleet[0].Code);
+        EXPECT_EQ(Text(LabelId::PromptLine), "Place Your 'Vorlane'.");
+        EXPECT_EQ(G().boards[kHuman](RowOf(44), ColumnOf(48)).ship, Ship::Carrier);
         // The computer's board takes no key during the placement.
         ASSERT_NO_FATAL_FAILURE(TabTo(1));
         Press(key);
@@ -215,15 +215,15 @@ TEST_F(KeyboardPlay, TheFocusFrameShowsOnceTheKeyboardIsUsedAndReadsOnBothSeas) 
 
 TEST_F(KeyboardPlay, TheFocusFollowsTheGameOnlyFromABoard) {
     // From a level button the focus stays there through the phases.
-    SelectDifficulty(1);
-    W().DifficultyButton(2)->setFocus(Qt::TabFocusReason);
+    SelectLevel(1);
+    W().LevelButton(2)->setFocus(Qt::TabFocusReason);
     ScriptComputerFleet(StandingFleet());
     PlaceFleetByClicks(LeftAlignedFleet());
-    ASSERT_TRUE(WaitUntil([&] { return G().BattleOn; }));
-    EXPECT_EQ(Focused(), W().DifficultyButton(2));
+    ASSERT_TRUE(WaitUntil([&] { return G().battleOn; }));
+    EXPECT_EQ(Focused(), W().LevelButton(2));
     Press(Qt::Key_F2);
-    EXPECT_TRUE(G().PlacementPhase);
-    EXPECT_EQ(Focused(), W().DifficultyButton(2));
+    EXPECT_TRUE(G().placing);
+    EXPECT_EQ(Focused(), W().LevelButton(2));
 
     // From the computer's board during the placement it stays there when
     // the battle opens, and goes to the human's board, at the cell it left
@@ -235,7 +235,7 @@ TEST_F(KeyboardPlay, TheFocusFollowsTheGameOnlyFromABoard) {
     ScriptComputerFleet(StandingFleet());
     PlaceFleetByClicks(LeftAlignedFleet());
     EXPECT_EQ(FocusedCell(), std::make_pair(1, 37));
-    ASSERT_TRUE(WaitUntil([&] { return G().BattleOn; }));
+    ASSERT_TRUE(WaitUntil([&] { return G().battleOn; }));
     EXPECT_EQ(FocusedCell(), std::make_pair(1, 37));
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(FocusedCell(), std::make_pair(0, 12));

@@ -3,6 +3,9 @@
 // refused with the reason, at once.
 #include <sys/stat.h>
 
+#include <system_error>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -10,6 +13,8 @@
 
 #include "view/pictures.h"
 #include "window/picture_file.h"
+#include "window/picture_table.h"
+#include "support/thread_limited_child.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {
@@ -100,6 +105,27 @@ TEST(PictureFile, WhatIsNotAPictureFileIsNamed) {
     QString reason;
     EXPECT_TRUE(qt::ReadPictureFile(dir.filePath("words.gif"), reason).isNull());
     EXPECT_TRUE(reason.startsWith("The picture is")) << reason.toStdString();
+}
+
+// Where no thread can be created, the pictures are read all the same, on
+// the window's thread: those of 1x alongside the fonts, and those drawn for
+// a finer scale after the 1x ones (in a child process that may have no
+// thread besides its main one).
+TEST(PictureTable, WithoutAThreadThePicturesAreReadOnTheWindowsThread) {
+    if (!InThreadLimitedChild()) return RunInThreadLimitedChild(1);
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are not limited";
+    bool meanwhile = false;
+    QString error;
+    const std::optional<qt::PictureTable> table =
+        qt::PictureTable::LoadAlongside(SourceFolder("Images"), error, [&] { meanwhile = true; });
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_TRUE(meanwhile);
+    const std::optional<qt::PictureImages> images = qt::PictureTable::Read(SourceFolder("Images"), error, 2);
+    ASSERT_TRUE(images) << error.toStdString();
+    for (const Picture p : AllPictures()) {
+        const auto& read = images->Files[static_cast<int>(p)];
+        EXPECT_EQ(read[1].size(), read[0].size() * 2) << PictureFile(p);
+    }
 }
 
 }  // namespace

@@ -92,14 +92,14 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
             QTest::mouseClick(w.Board(board), Qt::LeftButton, {}, w.Board(board)->CellRect(index).center());
         }
     };
-    const WindowModel& m = w.Game().Window;
-    QTest::mouseClick(w.DifficultyButton(1), Qt::LeftButton);  // "Very Easy": scripted shots
+    const auto view = [&w] { return ViewOf(w.Game()); };
+    QTest::mouseClick(w.LevelButton(1), Qt::LeftButton);  // "Very Easy": scripted shots
 
     const FleetPlan plan = ScaleFleet();
     for (int s = 0; s < kShipCount; ++s) {
         const ShipPlacement& p = plan[s];
         click(0, p.anchor);
-        EXPECT_TRUE(WaitUntil([&] { return m.imgWater[p.anchor].Picture == Picture::Smoke; }))
+        EXPECT_TRUE(WaitUntil([&] { return view().cells[kHuman][p.anchor] == Picture::Smoke; }))
             << "the click at the centre of cell " << p.anchor << " did not set its anchor";
         if (s == kShipCount - 1) {
             crops.placing = BoardOnScreen(w);
@@ -109,15 +109,18 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
         click(0, toward);
         // The ship's picture lies from the top-left of its cells.
         const bool across = p.heading == Heading::Left || p.heading == Heading::Right;
-        const ImageBox& box = (across ? HorizontalPicture(m, Fleet[s].ship) : VerticalPicture(m, Fleet[s].ship))[0];
-        const int length = Fleet[s].Length;
+        const auto picture = [&] { return view().shipPictures[kHuman][kFleet[s].ship][across ? kAcross : kUpright]; };
+        const int length = kFleet[s].length;
         const int step = toward - p.anchor;
         const layout::Rect first = layout::CellRect(0, std::min(p.anchor, p.anchor + (length - 1) * step));
-        EXPECT_TRUE(WaitUntil([&] { return box.Visible && box.Left == first.Left && box.Top == first.Top; }))
+        EXPECT_TRUE(WaitUntil([&] {
+            const ShipPicture shown = picture();
+            return shown.shown && shown.box.Left == first.Left && shown.box.Top == first.Top;
+        }))
             << "the click at the centre of cell " << toward << " did not place ship " << s << " from "
             << p.anchor;
     }
-    EXPECT_TRUE(WaitUntil([&] { return w.LabelWidget(layout::LabelId::lbl2)->text() == "Battle!"; }));
+    EXPECT_TRUE(WaitUntil([&] { return w.LabelWidget(layout::LabelId::PromptLine)->text() == "Battle!"; }));
 
     // A shot each way, twice: the player misses, the computer hits the
     // Carrier, then misses.
@@ -125,18 +128,18 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
         rnd.PushBelow(0, 10);  // the attack timer's next interval
         rnd.PushCell(theirs);
         click(1, mine);
-        EXPECT_TRUE(WaitUntil([&] { return m.imgWater2[mine].Picture != Picture::Grid2; }))
+        EXPECT_TRUE(WaitUntil([&] { return view().cells[kComputer][mine] != Picture::Grid2; }))
             << "the click at the centre of the computer's cell " << mine << " fired no shot there";
-        EXPECT_TRUE(WaitUntil([&] { return rnd.Drained() && !w.TimerWidget(TimerId::AIAttack)->isActive(); }))
+        EXPECT_TRUE(WaitUntil([&] { return rnd.Drained() && !w.TimerWidget(TimerId::ComputerAttack)->isActive(); }))
             << "the computer did not fire back";
     }
-    EXPECT_EQ(m.imgWater[14].Picture, Picture::FGHit);
-    EXPECT_EQ(m.imgWater[44].Picture, Picture::FGMiss);
+    EXPECT_EQ(view().cells[kHuman][14], Picture::FGHit);
+    EXPECT_EQ(view().cells[kHuman][44], Picture::FGMiss);
     crops.battle = BoardOnScreen(w);
 
     // Every cell shows the picture drawn for its device pixels.
     for (int i = 0; i < kCells; ++i) {
-        const Picture p = m.imgWater[i].Picture;
+        const Picture p = view().cells[kHuman][i];
         EXPECT_EQ(w.Board(0)->CellPicture(i).cacheKey(),
                   pictures.Drawn(p, w.Board(0)->CellRect(i).size() * ratio, ratio).cacheKey()) << i;
     }
@@ -199,7 +202,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 const std::set<int>& ShipCellSet() {
     static const std::set<int> cells = [] {
         std::vector<int> all = ShipCells(ScaleFleet());
-        all.resize(all.size() - static_cast<std::size_t>(Fleet[kShipCount - 1].Length));
+        all.resize(all.size() - static_cast<std::size_t>(kFleet[kShipCount - 1].length));
         return std::set<int>(all.begin(), all.end());
     }();
     return cells;

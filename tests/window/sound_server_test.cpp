@@ -9,7 +9,7 @@
 
 #include "audio_check.h"
 #include "sound_server.h"
-#include "view/sound_effects.h"
+#include "game/sound_effects.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {
@@ -33,7 +33,7 @@ protected:
     virtual std::string Address() const = 0;
 
     void SetUp() override {
-        WriteWav(fx.Path() / FindSoundEffect(SoundEffect::Explosion)->File, explosion);
+        WriteWav(fx.Path() / FindSoundEffect(SoundEffect::Explosion)->file, explosion);
         ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
         ::setenv("PULSE_SERVER", Address().c_str(), 1);
         WindowFixture::SetUp();
@@ -124,7 +124,7 @@ TEST_F(ServerNeverAnswers, ClicksOnEachBoardAreAnsweredAndTheWindowClosesAllTheS
     constexpr qint64 kAnswerMs = 1000, kCloseMs = 10000;
     QElapsedTimer clock;
     const FleetPlan human = LeftAlignedFleet();
-    SelectDifficulty(1);
+    SelectLevel(1);
     ScriptComputerFleet(StandingFleet());
     // The first click on a board sets up the sound, which connects to the
     // server and waits for its answer on its own thread.
@@ -137,7 +137,7 @@ TEST_F(ServerNeverAnswers, ClicksOnEachBoardAreAnsweredAndTheWindowClosesAllTheS
         Click(0, human[n].anchor);
         Click(0, GameDriver::Toward(human[n].anchor, human[n].heading));
     }
-    ASSERT_TRUE(WaitUntil([&] { return Text(layout::LabelId::lbl2) == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Text(layout::LabelId::PromptLine) == "Battle!"; }));
 
     // A hit asks for the explosion.
     ScriptComputerShot(99);

@@ -21,7 +21,7 @@ protected:
     }
 
     void SetSound(bool on) {
-        QAction* item = W().findChild<QAction*>("mnuSound");
+        QAction* item = W().findChild<QAction*>("soundAction");
         ASSERT_NE(item, nullptr);
         if (item->isChecked() != on) item->trigger();
         ASSERT_EQ(item->isChecked(), on);

@@ -21,24 +21,24 @@ using WindowWakes = WindowFixture;
 bool Sleeps(qt::MainWindow& w, TimerId id) { return !w.NextWake(id); }
 
 TEST_F(WindowWakes, TheCountersWakeWithinTenMillisecondsOfAShotAndSleepBetweenShots) {
-    EXPECT_TRUE(Sleeps(W(), TimerId::Moves)) << "nothing to count at start-up";
+    EXPECT_TRUE(Sleeps(W(), TimerId::MoveCount)) << "nothing to count at start-up";
     StartBattle(LeftAlignedFleet(), StandingFleet());
-    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::Moves); }));
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::MoveCount); }));
 
     ScriptComputerShot(45);
     Click(1, 9);  // the human's shot; no event runs before the next line
     const long long clickedBy = W().Now();
-    const std::optional<long long> count = W().NextWake(TimerId::Moves);
+    const std::optional<long long> count = W().NextWake(TimerId::MoveCount);
     ASSERT_TRUE(count) << "the shot does not wake the counters";
     EXPECT_LE(*count, clickedBy + 10);
     ASSERT_TRUE(WaitUntil([&] {
-        return Text(LabelId::lblMoves_1) == "Moves Made: 1" && Text(LabelId::lblMoves_0) == "Moves Made: 1";
+        return Text(LabelId::ComputerMoves) == "Moves Made: 1" && Text(LabelId::PlayerMoves) == "Moves Made: 1";
     }));
     // Counted: back to sleep, while the blinker's timer and the model's
     // counting timer stay on.
-    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::Moves); }));
-    EXPECT_TRUE(G().Window.tmrMoves.Enabled);
-    EXPECT_TRUE(Sleeps(W(), TimerId::AIAttack)) << "the computer has answered";
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::MoveCount); }));
+    EXPECT_TRUE(G().timers[TimerId::MoveCount].enabled);
+    EXPECT_TRUE(Sleeps(W(), TimerId::ComputerAttack)) << "the computer has answered";
 }
 
 TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
@@ -49,9 +49,9 @@ TEST_F(WindowWakes, TheBlinkerKeepsItsRhythmWhileNoBattleIsOn) {
     const std::optional<long long> first = W().NextWake(TimerId::Blinker);
     ASSERT_TRUE(first) << "the blinker sleeps";
     EXPECT_LE(*first - W().Now(), 2000);
-    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::PromptLine) == QColor(Qt::red); }));
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000);
-    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::black); }));
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::PromptLine) == QColor(Qt::black); }));
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 4000);
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowWakes, ATickThatFellDueDuringAnEventIsNotPutOff) {
     }
     Click(0, 0);  // the Carrier's anchor
     EXPECT_EQ(W().NextWake(TimerId::Blinker), armed);
-    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::lbl2) == QColor(Qt::red); }));
+    ASSERT_TRUE(WaitUntil([&] { return Back(LabelId::PromptLine) == QColor(Qt::red); }));
     EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 1000) << "the change is the first one";
 }
 
@@ -79,25 +79,25 @@ TEST_F(WindowWakes, AfterTheHumansWinTheAttackTimerSleepsUntilTheNextComputerTur
     const std::vector<int> water = {9, 19, 29, 39, 49, 59, 69, 79, 89, 99, 8, 18, 28, 38, 48, 58, 68};
     for (std::size_t k = 0; k + 1 < targets.size(); ++k) Exchange(targets[k], water[k]);
     Click(1, targets.back());
-    ASSERT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
+    ASSERT_EQ(Text(LabelId::TurnLine), "Game Over!  P1 Wins!");
 
     // The model's attack timer is still on, but its ticks would only put
     // the ring where it is: the window sleeps through them.
-    EXPECT_TRUE(G().Window.tmrAIAttack.Enabled);
-    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::AIAttack); }));
-    EXPECT_EQ(G().Window.frmTarget.AimCell, water[targets.size() - 2]);
+    EXPECT_TRUE(G().timers[TimerId::ComputerAttack].enabled);
+    ASSERT_TRUE(WaitUntil([&] { return Sleeps(W(), TimerId::ComputerAttack); }));
+    EXPECT_EQ(G().aimRing.cell, water[targets.size() - 2]);
     const QPoint ringBefore = W().Reticle()->pos();
 
     // The next battle: the human's shot wakes the attack timer, and its
     // first tick moves the ring to the computer's new aim.
-    Menu("mnuReset");
-    EXPECT_TRUE(Sleeps(W(), TimerId::AIAttack));
+    Menu("newGameAction");
+    EXPECT_TRUE(Sleeps(W(), TimerId::ComputerAttack));
     StartBattle(LeftAlignedFleet(), computer);
     ScriptComputerShot(33);
     Click(1, 77);
-    EXPECT_TRUE(W().NextWake(TimerId::AIAttack)) << "the human's shot does not wake the attack timer";
-    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && Sleeps(W(), TimerId::AIAttack); }));
-    EXPECT_EQ(G().Window.frmTarget.AimCell, 33);
+    EXPECT_TRUE(W().NextWake(TimerId::ComputerAttack)) << "the human's shot does not wake the attack timer";
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && Sleeps(W(), TimerId::ComputerAttack); }));
+    EXPECT_EQ(G().aimRing.cell, 33);
     EXPECT_TRUE(CellShows(0, 33, Picture::FGMiss));
     EXPECT_NE(W().Reticle()->pos(), ringBefore);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -15,7 +16,7 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     : whileOpen_(std::move(whileOpen)) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<qt::MessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         text = box->text();
         icon = box->icon();
@@ -25,6 +26,18 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     timer_.start();
 }
 
+LanguageInstalled::LanguageInstalled(const QString& language) {
+    if (language == "en") return;
+    EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
+    EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&game_);
+    QCoreApplication::installTranslator(&qt_);
+}
+
+LanguageInstalled::~LanguageInstalled() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&game_);
+}
 
 QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;
@@ -88,6 +101,8 @@ QRect CellOnScreen(const qt::MainWindow& w, int board, int index) {
     return {w.Board(board)->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
+int CellPitch(const qt::MainWindow& w) { return w.Board(0)->CellRect(1).x() - w.Board(0)->CellRect(0).x(); }
+
 QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index) {
     return QAccessible::queryAccessibleInterface(w.Board(board))->child(index);
 }
@@ -116,8 +131,8 @@ QImage WindowFixture::CellImage(int board, int index) const {
     return window->Board(board)->grab(QRect(cell.topLeft(), cell.size() - QSize(1, 1))).toImage();
 }
 
-void WindowFixture::SelectDifficulty(int n) {
-    QTest::mouseClick(W().DifficultyButton(n), Qt::LeftButton);
+void WindowFixture::SelectLevel(int n) {
+    QTest::mouseClick(W().LevelButton(n), Qt::LeftButton);
 }
 
 void WindowFixture::Menu(const char* name) {
@@ -158,10 +173,10 @@ void WindowFixture::ScriptComputerShot(int index) {
 }
 
 void WindowFixture::StartBattle(const FleetPlan& human, const FleetPlan& computer) {
-    SelectDifficulty(1);
+    SelectLevel(1);
     ScriptComputerFleet(computer);
     PlaceFleetByClicks(human);
-    ASSERT_TRUE(WaitUntil([&] { return G().Window.lbl2.Caption == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Caption(G(), layout::LabelId::PromptLine) == "Battle!"; }));
     ASSERT_TRUE(rnd.Drained());
 }
 
@@ -172,7 +187,7 @@ void WindowFixture::Exchange(int humanCell, int reply) {
 }
 
 void WindowFixture::WaitForTheComputersShot() {
-    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::AIAttack)->isActive(); }))
+    ASSERT_TRUE(WaitUntil([&] { return rnd.Drained() && !W().TimerWidget(TimerId::ComputerAttack)->isActive(); }))
         << "the computer did not fire back";
 }
 
@@ -229,7 +244,7 @@ std::vector<int> ShipCells(const FleetPlan& plan) {
     for (int s = 0; s < kShipCount; ++s) {
         const ShipPlacement& p = plan[s];
         const int step = GameDriver::Toward(p.anchor, p.heading) - p.anchor;
-        for (int k = 0; k < Fleet[s].Length; ++k) cells.push_back(p.anchor + k * step);
+        for (int k = 0; k < kFleet[s].length; ++k) cells.push_back(p.anchor + k * step);
     }
     return cells;
 }

@@ -13,11 +13,15 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <QTranslator>
 
 #include "support/game_fixture.h"
+#include "support/placement_expectations.h"
+#include "view/texts.h"
 #include "window/board_widget.h"
 #include "window/main_window.h"
 #include "window/reticle_window.h"
+#include "window/message_box.h"
 
 // Test failures show a QString as its text, points and sizes as numbers.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -48,6 +52,8 @@ void ClickOnXServer(QPoint device);
 
 // A board cell's place on the screen, in pixels.
 QRect CellOnScreen(const qt::MainWindow& w, int board, int index);
+// The distance from one cell to the next, in the window's pixels.
+int CellPitch(const qt::MainWindow& w);
 // How assistive technology sees a board cell.
 QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index);
 
@@ -55,8 +61,8 @@ QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int ind
 // `timeoutMs`. The window's own timers tick meanwhile.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kHangGuardMs);
 
-// While it lives, closes each modal message box that opens, after noting
-// its text and icon and running `whileOpen` (boxes are modal: a test can
+// While it lives, closes each modal box the game opens (qt::MessageBox), after
+// noting its text and icon and running `whileOpen` (boxes are modal: a test can
 // only look at them from inside their own event loop).
 class MessageBoxCloser {
 public:
@@ -67,6 +73,17 @@ public:
 private:
     QTimer timer_;
     std::function<void()> whileOpen_;
+};
+
+// While it lives, the game's and Qt's translations into `language` ("de")
+// are installed (none for "en").
+class LanguageInstalled {
+public:
+    explicit LanguageInstalled(const QString& language);
+    ~LanguageInstalled();
+
+private:
+    QTranslator game_, qt_;
 };
 
 // Scripts the draws of the computer's placement of a plan on `rnd`.
@@ -98,8 +115,8 @@ protected:
     // are set one pixel closer than their size).
     QImage CellImage(int board, int index) const;
 
-    void SelectDifficulty(int n);  // a click on optAI<n>
-    void Menu(const char* name);   // mnuReset, mnuGrid, mnuCls, mnuExit
+    void SelectLevel(int n);  // a click on level button n
+    void Menu(const char* name);   // the object name of a menu command: newGameAction, printGridAction ...
 
     // The human's fleet placed by clicks, anchor then the neighbour cell.
     void PlaceFleetByClicks(const FleetPlan& plan);

@@ -80,22 +80,21 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
         const char* name;
         QRect rect;  // pixels in the client area
     } cases[] = {
-        {"imgBG", {56, 72, 257, 257}},          {"imgBG2", {352, 400, 257, 257}},
-        {"lblP1Area", {56, 24, 257, 41}},       {"lblP2Area", {352, 352, 257, 41}},
-        {"lbl0", {328, 24, 281, 41}},           {"lbl2", {328, 96, 281, 41}},
-        {"lbl3", {328, 136, 137, 33}},          {"lbl4", {472, 136, 137, 33}},
-        {"lblTurn2", {472, 168, 137, 33}},      {"lblP1Losses", {328, 216, 137, 17}},
-        {"lblStat1(0)", {328, 232, 137, 17}},   {"lblStat5(1)", {472, 296, 137, 17}},
-        {"lblMoves(0)", {328, 312, 137, 17}},   {"lblMoves(1)", {472, 312, 137, 17}},
-        {"fraMenu", {56, 352, 281, 305}},       {"fraAI", {64, 368, 265, 281}},
-        {"optAI1", {72, 392, 81, 25}},          {"optAI6", {72, 512, 81, 25}},
-        {"txtMoved", {184, 384, 137, 19}},      {"txtMoved2", {184, 400, 137, 241}},
+        {"playerBoardBackground", {56, 72, 257, 257}},          {"computerBoardBackground", {352, 400, 257, 257}},
+        {"playerHeader", {56, 24, 257, 41}},       {"computerHeader", {352, 352, 257, 41}},
+        {"title", {328, 24, 281, 41}},           {"promptLine", {328, 96, 281, 41}},
+        {"playerName", {328, 136, 137, 33}},          {"computerName", {472, 136, 137, 33}},
+        {"computerMarker", {472, 168, 137, 33}},      {"playerLosses", {328, 216, 137, 17}},
+        {"playerCarrier", {328, 232, 137, 17}},   {"computerPatrolBoat", {472, 296, 137, 17}},
+        {"playerMoves", {328, 312, 137, 17}},   {"computerMoves", {472, 312, 137, 17}},
+        {"optionsFrame", {56, 352, 281, 305}},       {"levelsFrame", {64, 368, 265, 281}},
+        {"levelButton1", {72, 392, 81, 25}},          {"levelButton6", {72, 512, 81, 25}},
+        {"moveLogHeading", {184, 384, 137, 19}},      {"moveLog", {184, 400, 137, 241}},
     };
     for (const auto& c : cases) {
         QWidget* widget = Named(W(), c.name);
-        if (widget) {
-            EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
-        }
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
     }
     const struct {
         int board, index;
@@ -130,14 +129,14 @@ TEST_F(WindowLayout, FontsAndColoursAtStart) {
         bool bold, underline;
         QColor back, fore;
     } cases[] = {
-        {LabelId::lblP1Area, "Liberation Serif", 19, false, false, Qt::red, Qt::white},
-        {LabelId::lbl0, "Liberation Serif", 36, false, true, Qt::black, Qt::white},
-        {LabelId::lbl1, "Liberation Sans", 21, true, false, Qt::black, Qt::white},
-        {LabelId::lbl2, "Liberation Sans Narrow", 16, true, false, Qt::black, Qt::white},
-        {LabelId::lbl3, "Liberation Sans Narrow", 21, true, false, QColor(64, 64, 64), Qt::green},
-        {LabelId::lblTurn1, "Liberation Sans", 21, true, true, Qt::black, Qt::green},
-        {LabelId::lblP2Wins, "Liberation Sans", 11, false, false, QApplication::palette().color(QPalette::Button), Qt::red},
-        {LabelId::lblStat3_1, "Liberation Sans", 11, true, false, Qt::white, Qt::black},
+        {LabelId::PlayerHeader, "Liberation Serif", 19, false, false, Qt::red, Qt::white},
+        {LabelId::Title, "Liberation Serif", 36, false, true, Qt::black, Qt::white},
+        {LabelId::TurnLine, "Liberation Sans", 21, true, false, Qt::black, Qt::white},
+        {LabelId::PromptLine, "Liberation Sans Narrow", 16, true, false, Qt::black, Qt::white},
+        {LabelId::PlayerName, "Liberation Sans Narrow", 21, true, false, QColor(64, 64, 64), Qt::green},
+        {LabelId::PlayerMarker, "Liberation Sans", 21, true, true, Qt::black, Qt::green},
+        {LabelId::ComputerWins, "Liberation Sans", 11, false, false, QApplication::palette().color(QPalette::Button), Qt::red},
+        {LabelId::ComputerSubmarine, "Liberation Sans", 11, true, false, Qt::white, Qt::black},
     };
     for (const auto& c : cases) {
         const QFont f = L(c.id)->font();
@@ -149,11 +148,11 @@ TEST_F(WindowLayout, FontsAndColoursAtStart) {
         EXPECT_EQ(Back(c.id), c.back) << name;
         EXPECT_EQ(Fore(c.id), c.fore) << name;
     }
-    EXPECT_EQ(L(LabelId::lbl0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(L(LabelId::lblTurn2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(L(LabelId::lblStat1_0)->frameShape(), QFrame::NoFrame);
-    EXPECT_NE(L(LabelId::lblP1Wins)->frameShape(), QFrame::NoFrame);
-    EXPECT_TRUE(L(LabelId::lbl2)->wordWrap());
+    EXPECT_EQ(L(LabelId::Title)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(L(LabelId::ComputerMarker)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(L(LabelId::PlayerCarrier)->frameShape(), QFrame::NoFrame);
+    EXPECT_NE(L(LabelId::PlayerWins)->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(L(LabelId::PromptLine)->wordWrap());
     EXPECT_EQ(QFontInfo(W().MoveLog()->font()).family(), "Liberation Serif");
     EXPECT_TRUE(W().MoveLog()->font().bold());
     EXPECT_EQ(W().MoveLogHeading()->text(), "Moves");
@@ -164,13 +163,13 @@ TEST_F(WindowLayout, FontsAndColoursAtStart) {
     } buttons[] = {{1, "Very Easy", QColor(0, 255, 255)}, {3, "Normal", QColor(255, 255, 0)},
                    {5, "Very Hard", QColor(192, 0, 0)}, {6, "Experimental", Qt::white}};
     for (const auto& b : buttons) {
-        QRadioButton* button = W().DifficultyButton(b.n);
+        QRadioButton* button = W().LevelButton(b.n);
         EXPECT_EQ(button->text(), b.caption);
         EXPECT_EQ(button->palette().color(QPalette::WindowText), b.colour) << b.caption;
         EXPECT_EQ(button->palette().color(QPalette::Window), QColor(Qt::black)) << b.caption;
     }
-    EXPECT_EQ(W().findChild<QGroupBox*>("fraMenu")->title(), "Instant Options");
-    EXPECT_EQ(W().findChild<QGroupBox*>("fraAI")->title(), "Vorlane AI");
+    EXPECT_EQ(W().findChild<QGroupBox*>("optionsFrame")->title(), "Instant Options");
+    EXPECT_EQ(W().findChild<QGroupBox*>("levelsFrame")->title(), "Vorlane AI");
 }
 
 // ------------------------------------------------------------- whole games
@@ -179,33 +178,33 @@ using WindowGame = WindowFixture;
 
 TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet) {
     // Start-up.
-    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
-    EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
-    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Normal)");
-    EXPECT_TRUE(W().DifficultyButton(3)->isChecked());
+    EXPECT_EQ(Text(LabelId::TurnLine), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::PromptLine), "Place Your 'Aircraft Carrier'.");
+    EXPECT_EQ(Text(LabelId::ComputerHeader), "P2 (Normal)");
+    EXPECT_TRUE(W().LevelButton(3)->isChecked());
     EXPECT_EQ(W().MoveLog()->toPlainText(), ": None :\n");
     EXPECT_TRUE(CellShows(0, 0, Picture::Grid));
     EXPECT_TRUE(CellShows(1, 99, Picture::Grid2));
     EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
     // The counting timer runs, but the window sleeps until a shot gives it
     // something to count.
-    EXPECT_TRUE(G().Window.tmrMoves.Enabled);
-    EXPECT_FALSE(W().TimerWidget(TimerId::Moves)->isActive());
+    EXPECT_TRUE(G().timers[TimerId::MoveCount].enabled);
+    EXPECT_FALSE(W().TimerWidget(TimerId::MoveCount)->isActive());
     // The blinker's first change is 2 s away (unless a slow start has
     // already let it come).
     if (W().Now() < 2000) {
         EXPECT_EQ(W().TimerWidget(TimerId::Blinker)->interval(), 2000);
     }
-    EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
+    EXPECT_FALSE(W().TimerWidget(TimerId::ComputerAttack)->isActive());
 
     // The ring hides on its timer's first tick and stays away during the
     // placement.
     ASSERT_TRUE(WaitUntil([&] { return !W().Reticle()->isVisible(); }));
 
-    SelectDifficulty(1);
-    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Very Easy)");
-    EXPECT_TRUE(W().DifficultyButton(1)->isChecked());
-    EXPECT_FALSE(W().DifficultyButton(3)->isChecked());
+    SelectLevel(1);
+    EXPECT_EQ(Text(LabelId::ComputerHeader), "P2 (Very Easy)");
+    EXPECT_TRUE(W().LevelButton(1)->isChecked());
+    EXPECT_FALSE(W().LevelButton(3)->isChecked());
 
     // Placement: anchor, direction, picture over the ship's cells.
     const FleetPlan human = LeftAlignedFleet();
@@ -215,26 +214,26 @@ TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet)
         const ShipPlacement& p = human[s];
         Click(0, p.anchor);
         EXPECT_TRUE(CellShows(0, p.anchor, Picture::Smoke));
-        EXPECT_EQ(Text(LabelId::lbl2), "Pick The 'Direction'.");
+        EXPECT_EQ(Text(LabelId::PromptLine), "Pick The 'Direction'.");
         Click(0, GameDriver::Toward(p.anchor, p.heading));
         EXPECT_TRUE(CellShows(0, p.anchor, Picture::Grid));
-        QLabel* picture = W().ShipPicture(Fleet[s].ship, false, 0);
-        EXPECT_TRUE(picture->isVisible()) << Fleet[s].Caption;
+        QLabel* picture = W().ShipPicture(kFleet[s].ship, false, 0);
+        EXPECT_TRUE(picture->isVisible()) << kFleet[s].gridTag;
         EXPECT_EQ(ClientRect(W(), picture),
-                  QRect(64, 80 + 48 * s, 24 * Fleet[s].Length + 1, 25)) << Fleet[s].Caption;
+                  QRect(64, 80 + 48 * s, 24 * kFleet[s].length + 1, 25)) << kFleet[s].gridTag;
         if (s + 1 < kShipCount) {
-            EXPECT_EQ(Text(LabelId::lbl2).toStdString(), Fleet[s + 1].Prompt);
+            EXPECT_EQ(Text(LabelId::PromptLine).toStdString(), English({kShipTexts[kFleet[s + 1].ship].placePrompt}));
         }
     }
-    EXPECT_EQ(Text(LabelId::lbl1), "AI's Turn");
-    EXPECT_TRUE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+    EXPECT_EQ(Text(LabelId::TurnLine), "AI's Turn");
+    EXPECT_TRUE(W().TimerWidget(TimerId::ComputerPlacement)->isActive());
 
     // The computer places its fleet on its timer and opens the battle.
-    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
-    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
-    EXPECT_FALSE(W().TimerWidget(TimerId::AIPlacement)->isActive());
-    for (const ShipInfo& info : Fleet) {
-        EXPECT_FALSE(W().ShipPicture(info.ship, true, 1)->isVisible()) << info.Caption;
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PromptLine) == "Battle!"; }));
+    EXPECT_EQ(Text(LabelId::TurnLine), "Player 1's Turn");
+    EXPECT_FALSE(W().TimerWidget(TimerId::ComputerPlacement)->isActive());
+    for (const ShipClass& info : kFleet) {
+        EXPECT_FALSE(W().ShipPicture(info.ship, true, 1)->isVisible()) << info.gridTag;
     }
     ASSERT_TRUE(WaitUntil([&] { return W().Reticle()->isVisible(); }));
 
@@ -249,40 +248,40 @@ TEST_F(WindowGame, PlacedAndPlayedByClicksToTheComputersWinWhichRevealsItsFleet)
             // Both counters, once the counting timer has ticked after the
             // computer's shot.
             EXPECT_TRUE(WaitUntil([&] {
-                return Text(LabelId::lblMoves_1) == "Moves Made: 3" &&
-                       Text(LabelId::lblMoves_0) == "Moves Made: 3";
-            })) << Text(LabelId::lblMoves_0).toStdString() << ", " << Text(LabelId::lblMoves_1).toStdString();
+                return Text(LabelId::ComputerMoves) == "Moves Made: 3" &&
+                       Text(LabelId::PlayerMoves) == "Moves Made: 3";
+            })) << Text(LabelId::PlayerMoves).toStdString() << ", " << Text(LabelId::ComputerMoves).toStdString();
             EXPECT_EQ(W().MoveLog()->toPlainText(),
                       ": None :\n: 'P1' :: J10 :: :\n: 'P2' :: A10 :: :\n"
                       ": 'P1' :: J9 :: :\n: 'P2' :: B10 :: :\n"
                       ": 'P1' :: J8 :: :\n: 'P2' :: C10 :: :\n");
         }
         if (k == 4) {
-            EXPECT_EQ(Text(LabelId::lbl2), "P1 'Carrier' is down!");
-            EXPECT_EQ(Back(LabelId::lblStat1_0), QColor(Qt::red));
-            EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::white));
+            EXPECT_EQ(Text(LabelId::PromptLine), "P1 'Carrier' is down!");
+            EXPECT_EQ(Back(LabelId::PlayerCarrier), QColor(Qt::red));
+            EXPECT_EQ(Back(LabelId::ComputerCarrier), QColor(Qt::white));
         }
     }
 
     // Game over: the winner named, the score counted, the computer's fleet
     // shown where it stands, the loser's board darkened.
-    EXPECT_EQ(Text(LabelId::lbl1), "Game Over!  P2 Wins!");
-    EXPECT_EQ(Text(LabelId::lblP2Wins), "Wins: 1");
-    EXPECT_EQ(Text(LabelId::lblP1Losses), "Losses: 1");
-    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 0");
-    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 0");
+    EXPECT_EQ(Text(LabelId::TurnLine), "Game Over!  P2 Wins!");
+    EXPECT_EQ(Text(LabelId::ComputerWins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::PlayerLosses), "Losses: 1");
+    EXPECT_EQ(Text(LabelId::PlayerWins), "Wins: 0");
+    EXPECT_EQ(Text(LabelId::ComputerLosses), "Losses: 0");
     EXPECT_TRUE(Shows(W().BoardBackground(0), Picture::BGWater2));
     EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
     for (int s = 0; s < kShipCount; ++s) {
-        QLabel* picture = W().ShipPicture(Fleet[s].ship, true, 1);
-        EXPECT_TRUE(picture->isVisible()) << Fleet[s].Caption;
-        EXPECT_EQ(ClientRect(W(), picture), QRect(360 + 48 * s, 408, 25, 24 * Fleet[s].Length + 1));
-        EXPECT_FALSE(W().ShipPicture(Fleet[s].ship, false, 1)->isVisible());
+        QLabel* picture = W().ShipPicture(kFleet[s].ship, true, 1);
+        EXPECT_TRUE(picture->isVisible()) << kFleet[s].gridTag;
+        EXPECT_EQ(ClientRect(W(), picture), QRect(360 + 48 * s, 408, 25, 24 * kFleet[s].length + 1));
+        EXPECT_FALSE(W().ShipPicture(kFleet[s].ship, false, 1)->isVisible());
     }
-    EXPECT_EQ(Fore(LabelId::lblTurn1), QColor(Qt::red));
-    EXPECT_EQ(Fore(LabelId::lblTurn2), QColor(Qt::red));
-    EXPECT_EQ(Text(LabelId::lblTurn2), kUnderscores);
-    EXPECT_TRUE(G().Window.Sounds.empty());
+    EXPECT_EQ(Fore(LabelId::PlayerMarker), QColor(Qt::red));
+    EXPECT_EQ(Fore(LabelId::ComputerMarker), QColor(Qt::red));
+    EXPECT_EQ(Text(LabelId::ComputerMarker), kUnderscores);
+    EXPECT_TRUE(G().requests.sounds.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // A click on board 2 after the end changes nothing.
     Click(1, 71);
@@ -302,60 +301,60 @@ TEST_F(WindowGame, HumanWinsAndANewGameKeepsTheScore) {
             // The sunk Carrier shows on board 2, the others stay hidden.
             EXPECT_TRUE(W().ShipPicture(Ship::Carrier, true, 1)->isVisible());
             EXPECT_FALSE(W().ShipPicture(Ship::Vorlane, true, 1)->isVisible());
-            EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::red));
-            EXPECT_EQ(Text(LabelId::lbl2), "P2 'Carrier' is down!");
+            EXPECT_EQ(Back(LabelId::ComputerCarrier), QColor(Qt::red));
+            EXPECT_EQ(Text(LabelId::PromptLine), "P2 'Carrier' is down!");
         }
     }
     Click(1, targets.back());
-    EXPECT_EQ(Text(LabelId::lbl1), "Game Over!  P1 Wins!");
-    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 1");
-    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 1");
+    EXPECT_EQ(Text(LabelId::TurnLine), "Game Over!  P1 Wins!");
+    EXPECT_EQ(Text(LabelId::PlayerWins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::ComputerLosses), "Losses: 1");
     EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater2));
-    for (const ShipInfo& info : Fleet) EXPECT_TRUE(W().ShipPicture(info.ship, true, 1)->isVisible());
+    for (const ShipClass& info : kFleet) EXPECT_TRUE(W().ShipPicture(info.ship, true, 1)->isVisible());
 
-    Menu("mnuReset");
-    EXPECT_EQ(Text(LabelId::lblP1Wins), "Wins: 1");
-    EXPECT_EQ(Text(LabelId::lblP2Losses), "Losses: 1");
-    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
-    EXPECT_EQ(Text(LabelId::lblP2Area), "P2 (Very Easy)");
+    Menu("newGameAction");
+    EXPECT_EQ(Text(LabelId::PlayerWins), "Wins: 1");
+    EXPECT_EQ(Text(LabelId::ComputerLosses), "Losses: 1");
+    EXPECT_EQ(Text(LabelId::TurnLine), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::ComputerHeader), "P2 (Very Easy)");
     EXPECT_TRUE(Shows(W().BoardBackground(1), Picture::BGWater));
     for (int i = 0; i < kCells; ++i) {
         EXPECT_TRUE(CellShows(0, i, Picture::Grid)) << i;
         EXPECT_TRUE(CellShows(1, i, Picture::Grid2)) << i;
     }
-    for (const ShipInfo& info : Fleet) {
+    for (const ShipClass& info : kFleet) {
         for (int side = 0; side < 2; ++side) {
             EXPECT_FALSE(W().ShipPicture(info.ship, false, side)->isVisible());
             EXPECT_FALSE(W().ShipPicture(info.ship, true, side)->isVisible());
         }
     }
-    EXPECT_EQ(Back(LabelId::lblStat1_1), QColor(Qt::white));
-    EXPECT_EQ(Back(LabelId::lblStat5_1), QColor(Qt::white));
+    EXPECT_EQ(Back(LabelId::ComputerCarrier), QColor(Qt::white));
+    EXPECT_EQ(Back(LabelId::ComputerPatrolBoat), QColor(Qt::white));
 }
 
 TEST_F(WindowGame, NewGameInTheMiddleOfABattleStartsAFreshPlacement) {
     StartBattle(LeftAlignedFleet(), StandingFleet());
     Exchange(0, 9);   // a hit on the computer's Carrier, a miss
     Exchange(99, 0);  // a miss, a hit on the human's Carrier
-    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lblMoves_0) == "Moves Made: 2"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PlayerMoves) == "Moves Made: 2"; }));
     // The computer's turn is under way when the player asks for a new game.
     Click(1, 98);
-    ASSERT_TRUE(W().TimerWidget(TimerId::AIAttack)->isActive());
-    Menu("mnuReset");
+    ASSERT_TRUE(W().TimerWidget(TimerId::ComputerAttack)->isActive());
+    Menu("newGameAction");
 
-    EXPECT_FALSE(W().TimerWidget(TimerId::AIAttack)->isActive());
-    EXPECT_FALSE(W().TimerWidget(TimerId::AIPlacement)->isActive());
+    EXPECT_FALSE(W().TimerWidget(TimerId::ComputerAttack)->isActive());
+    EXPECT_FALSE(W().TimerWidget(TimerId::ComputerPlacement)->isActive());
     // The ring's timer wakes to hide it (and sleeps once it is hidden).
-    EXPECT_TRUE(W().TimerWidget(TimerId::Target)->isActive());
-    EXPECT_EQ(Text(LabelId::lbl1), "Player 1's Turn");
-    EXPECT_EQ(Text(LabelId::lbl2), "Place Your 'Aircraft Carrier'.");
+    EXPECT_TRUE(W().TimerWidget(TimerId::AimRing)->isActive());
+    EXPECT_EQ(Text(LabelId::TurnLine), "Player 1's Turn");
+    EXPECT_EQ(Text(LabelId::PromptLine), "Place Your 'Aircraft Carrier'.");
     EXPECT_EQ(W().MoveLog()->toPlainText(), "");
     EXPECT_TRUE(CellShows(1, 0, Picture::Grid2));
     EXPECT_TRUE(CellShows(0, 0, Picture::Grid));
     EXPECT_FALSE(W().ShipPicture(Ship::Carrier, false, 0)->isVisible());
-    EXPECT_EQ(Back(LabelId::lblP1Area), QColor(Qt::red));
-    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lblMoves_0) == "Moves Made: 0"; }));
-    EXPECT_EQ(Text(LabelId::lblMoves_1), "Moves Made: 0");
+    EXPECT_EQ(Back(LabelId::PlayerHeader), QColor(Qt::red));
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PlayerMoves) == "Moves Made: 0"; }));
+    EXPECT_EQ(Text(LabelId::ComputerMoves), "Moves Made: 0");
     // The ring goes back into hiding on its timer's first tick.
     ASSERT_TRUE(WaitUntil([&] { return !W().Reticle()->isVisible(); }));
 
@@ -367,7 +366,7 @@ TEST_F(WindowGame, NewGameInTheMiddleOfABattleStartsAFreshPlacement) {
 TEST_F(WindowGame, ExitEndsTheGameAtOnce) {
     StartBattle(LeftAlignedFleet(), StandingFleet());
     ASSERT_TRUE(WaitUntil([&] { return W().Reticle()->isVisible(); }));
-    Menu("mnuExit");
+    Menu("exitAction");
     EXPECT_FALSE(W().isVisible());
     EXPECT_FALSE(W().Reticle()->isVisible());
     for (int i = 0; i < kTimerCount; ++i) EXPECT_FALSE(W().TimerWidget(static_cast<TimerId>(i))->isActive()) << i;
@@ -382,8 +381,8 @@ TEST_F(WindowPrint, PrintGridDrawsTheReportOnTheSurfaceAndCleanPrintWipesIt) {
     Exchange(0, 81);  // hits the computer's Carrier; the computer hits the Patrol Boat
     const QImage before = W().centralWidget()->grab().toImage();
 
-    Menu("mnuGrid");
-    const std::string parity = " " + std::to_string(G().HuntParity) + " ";
+    Menu("printGridAction");
+    const std::string parity = " " + std::to_string(G().huntParity) + " ";
     const std::vector<std::string> expected = {
         parity,
         " 1  1  1  1  1  0  0  0  0  0 ", " 0  0  0  0  0  0  0  0  0  0 ",
@@ -415,7 +414,7 @@ TEST_F(WindowPrint, PrintGridDrawsTheReportOnTheSurfaceAndCleanPrintWipesIt) {
     // The controls are drawn over the text.
     EXPECT_EQ(printed.copy(64, 80, 200, 200), before.copy(64, 80, 200, 200));
 
-    Menu("mnuCls");
+    Menu("cleanPrintAction");
     EXPECT_TRUE(W().Surface()->PrintedLines().empty());
     // Board 1 and the panel below it (the status panel's counters may tick).
     const QRect left(0, 0, 320, 673);
@@ -425,14 +424,14 @@ TEST_F(WindowPrint, PrintGridDrawsTheReportOnTheSurfaceAndCleanPrintWipesIt) {
 // ------------------------------------------------------- boxes and sounds
 
 TEST_F(WindowGame, AnImpossibleDifficultyShowsACriticalBoxAndTheGameGoesOn) {
-    SelectDifficulty(1);
-    MessageBoxCloser box([&] { G().AILevel = 1; });
-    G().AILevel = 9;  // no level the buttons can select
+    SelectLevel(1);
+    MessageBoxCloser box([&] { G().level = 1; });
+    G().level = 9;  // no level the buttons can select
     PlaceFleetByClicks(LeftAlignedFleet());
     ASSERT_TRUE(WaitUntil([&] { return !box.text.isEmpty(); }));
     EXPECT_EQ(box.text, "AI Difficulty Incorrect.");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
-    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::lbl2) == "Battle!"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PromptLine) == "Battle!"; }));
 }
 
 TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
@@ -448,22 +447,22 @@ TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
     const auto click = [&](int board, int index) {
         QTest::mouseClick(window.Board(board), Qt::LeftButton, {}, window.Board(board)->CellRect(index).center());
     };
-    QTest::mouseClick(window.DifficultyButton(1), Qt::LeftButton);
+    QTest::mouseClick(window.LevelButton(1), Qt::LeftButton);
     ScriptFleet(rnd, StandingFleet());
     for (const ShipPlacement& p : LeftAlignedFleet()) {
         click(0, p.anchor);
         click(0, p.anchor + 1);
     }
-    ASSERT_TRUE(WaitUntil([&] { return window.Game().BattleOn; }));
+    ASSERT_TRUE(WaitUntil([&] { return window.Game().battleOn; }));
     // Hits on both sides ask for the missing explosion.
     rnd.PushBelow(0, 10);
     rnd.PushCell(0);
     click(1, 0);
-    ASSERT_TRUE(WaitUntil([&] { return window.Game().Player1Turn; }));
-    EXPECT_TRUE(window.Game().Window.Sounds.empty());
-    EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "Player 1's Turn");
+    ASSERT_TRUE(WaitUntil([&] { return window.Game().player1Turn; }));
+    EXPECT_TRUE(window.Game().requests.sounds.empty());
+    EXPECT_EQ(window.LabelWidget(LabelId::TurnLine)->text(), "Player 1's Turn");
     click(1, 10);
-    EXPECT_EQ(window.LabelWidget(LabelId::lbl1)->text(), "AI's Turn");
+    EXPECT_EQ(window.LabelWidget(LabelId::TurnLine)->text(), "AI's Turn");
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 // Sound effects: the game asks, the front end plays. What each effect is
-// (file, volume) is in its row of kSoundEffects (view/sound_effects.h).
+// (file, volume) is its row of kSoundEffects (game/sound_effects.h).
 #pragma once
 
 #include "game/game_state.h"
 
 namespace vorlane {
 
-// Start-up: every player at volume 0 with its effect's file.
-void SetUpSoundPlayers(GameState& g);
 // Stop the effect's player, set its volume, start it from the beginning:
 // at the effect's own volume, or at `volume` (0 .. 100).
 void PlaySound(GameState& g, SoundEffect effect);

@@ -1,70 +1,55 @@
-#include "view/timer_clock.h"
+#include "game/timer_clock.h"
 
 #include <algorithm>
 
+#include "game/aim_ring.h"
+#include "game/status.h"
+#include "game/timer_idle.h"
 #include "opponent/computer_placement.h"
 #include "opponent/turn_driver.h"
-#include "view/reticle.h"
-#include "view/status_display.h"
-#include "view/timer_idle.h"
 
 namespace vorlane {
 namespace {
 
-long long CountdownOf(const Timer& t) { return std::max(1, t.Interval); }
+long long CountdownOf(const Timer& t) { return std::max(1, t.interval); }
 
 }  // namespace
 
-Timer& TimerOf(WindowModel& w, TimerId id) {
-    switch (id) {
-        case TimerId::AIPlacement: return w.tmrAIPlacement;
-        case TimerId::AIAttack: return w.tmrAIAttack;
-        case TimerId::Blinker: return w.tmrBlinker;
-        case TimerId::Moves: return w.tmrMoves;
-        case TimerId::Target: break;
-    }
-    return w.tmrTarget;
-}
-
-const Timer& TimerOf(const WindowModel& w, TimerId id) {
-    return TimerOf(const_cast<WindowModel&>(w), id);
-}
-
 void TickTimer(GameState& g, TimerId id) {
     switch (id) {
-        case TimerId::AIPlacement: tmrAIPlacement_Timer(g); break;
-        case TimerId::AIAttack: tmrAIAttack_Timer(g); break;
-        case TimerId::Blinker: tmrBlinker_Timer(g); break;
-        case TimerId::Moves: tmrMoves_Timer(g); break;
-        case TimerId::Target: tmrTarget_Timer(g); break;
+        case TimerId::ComputerPlacement: ComputerPlacementTick(g); break;
+        case TimerId::ComputerAttack: ComputerAttackTick(g); break;
+        case TimerId::Blinker: BlinkerTick(g); break;
+        case TimerId::MoveCount: MoveCountTick(g); break;
+        case TimerId::AimRing: AimRingTick(g); break;
     }
 }
 
 // ------------------------------------------------------------ TimerSchedule
 
-void TimerSchedule::Follow(const WindowModel& w, long long now) {
+void TimerSchedule::Follow(const Timers& timers, long long now) {
     for (int i = 0; i < kTimerCount; ++i) {
-        const Timer& t = TimerOf(w, static_cast<TimerId>(i));
+        const Timer& t = timers[static_cast<TimerId>(i)];
         Track& track = tracks_[i];
-        if (t.Enabled && (!track.Enabled || t.Interval != track.Interval)) {
-            track.Due = now + CountdownOf(t);
+        if (t.enabled && (!track.enabled || t.interval != track.interval)) {
+            track.due = now + CountdownOf(t);
         }
-        track.Enabled = t.Enabled;
-        track.Interval = t.Interval;
+        track.enabled = t.enabled;
+        track.interval = t.interval;
     }
 }
 
-void TimerSchedule::Ticked(const WindowModel& w, TimerId id, long long now) {
-    tracks_[Index(id)].Enabled = false;  // so that Follow starts it afresh
-    Follow(w, now);
+void TimerSchedule::Ticked(const Timers& timers, TimerId id, long long now) {
+    tracks_[Index(id)].enabled = false;  // so that Follow starts it afresh
+    Follow(timers, now);
 }
 
 long long TimerSchedule::NextTick(TimerId id, long long now, bool includeNow) const {
     const Track& track = tracks_[Index(id)];
     const long long first = includeNow ? now : now + 1;
-    if (track.Due >= first) return track.Due;
-    const long long period = std::max(1, track.Interval);
-    return track.Due + (first - track.Due + period - 1) / period * period;
+    if (track.due >= first) return track.due;
+    const long long period = std::max(1, track.interval);
+    return track.due + (first - track.due + period - 1) / period * period;
 }
 
 std::optional<long long> TimerSchedule::NextWake(const GameState& g, TimerId id, long long now,
@@ -79,7 +64,7 @@ TimerClock::TimerClock(GameState& g, Wakes wakes) : g_(g), wakes_(wakes) { Sync(
 
 // An event may come between two ticks of one moment: the timers that have
 // not had their turn at it still tick at it, as a window's timers would.
-void TimerClock::Sync() { schedule_.Follow(g_.Window, now_); }
+void TimerClock::Sync() { schedule_.Follow(g_.timers, now_); }
 
 std::optional<TimerId> TimerClock::Step(long long limit) {
     int next = -1;
@@ -112,7 +97,7 @@ std::optional<TimerId> TimerClock::Step(long long limit) {
     doneAtNow_ = next;
     TickTimer(g_, id);
     ++ticks_;
-    schedule_.Ticked(g_.Window, id, now_);
+    schedule_.Ticked(g_.timers, id, now_);
     return id;
 }
 

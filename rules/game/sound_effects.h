@@ -1,6 +1,7 @@
-// The game's sound effects, one row each: the one table that the sound
-// requests, the players, the text front end and the tests read. Adding a
-// sound is a row here, its file in FX/ and the event that asks for it.
+// The game's sound effects, one row each: the one table that the rules'
+// sound requests, the sound players, the text front end and the tests read.
+// Adding a sound is a row here, its file in FX/ and the event that asks for
+// it.
 #pragma once
 
 #include <array>
@@ -13,10 +14,10 @@ namespace vorlane {
 enum class SoundEffect : std::uint8_t { Sink, Explosion, Lose, Win };
 
 struct SoundEffectInfo {
-    SoundEffect Effect;
-    const char* File;  // name inside the FX folder (WAV or MP3, told by its content)
-    int Volume;        // 0 .. 100: the volume the game plays it at
-    const char* Name;  // in words, for a text front end and the tests
+    SoundEffect effect;
+    const char* file;  // name inside the FX folder (WAV or MP3, told by its content)
+    int volume;        // 0 .. 100: the volume the game plays it at
+    const char* name;  // in words, for a text front end and the tests
 };
 
 inline constexpr std::array kSoundEffects = {
@@ -31,12 +32,19 @@ inline constexpr std::size_t kSoundEffectCount = kSoundEffects.size();
 namespace detail {
 constexpr bool RowsInEffectOrder() {
     for (std::size_t n = 0; n < kSoundEffectCount; ++n) {
-        if (static_cast<std::size_t>(kSoundEffects[n].Effect) != n) return false;
+        if (static_cast<std::size_t>(kSoundEffects[n].effect) != n) return false;
     }
     return true;
 }
 }  // namespace detail
 static_assert(detail::RowsInEffectOrder(), "row n of kSoundEffects must describe effect n");
+
+// "Stop the effect's player, set its volume, start it from the beginning."
+struct SoundRequest {
+    SoundEffect effect;
+    int volume;  // 0 .. 100
+    bool operator==(const SoundRequest&) const = default;
+};
 
 // The effect's row; nullptr for a value that names no effect.
 constexpr const SoundEffectInfo* FindSoundEffect(SoundEffect effect) {

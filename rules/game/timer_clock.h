@@ -1,37 +1,33 @@
-// The window's timers: when they tick, and a clock that runs them in
-// virtual time. A front end runs the model's timers with real ones; tools
-// and tests run them here instead. Both follow one TimerSchedule, which
-// holds the countdown rule of the timers.
+// When the game's timers tick, and a clock that runs them in virtual time.
+// A front end runs the game's timers with real ones; tools and tests run
+// them here instead. Both follow one TimerSchedule, which holds the
+// countdown rule of the timers.
 #pragma once
 
 #include <array>
 #include <optional>
 
 #include "game/game_state.h"
+#include "game/timers.h"
 
 namespace vorlane {
 
-enum class TimerId { AIPlacement, AIAttack, Blinker, Moves, Target };
-inline constexpr int kTimerCount = 5;
-
-Timer& TimerOf(WindowModel& w, TimerId id);
-const Timer& TimerOf(const WindowModel& w, TimerId id);
-// Runs the tick handler of a timer.
+// Runs the tick of a timer.
 void TickTimer(GameState& g, TimerId id);
 
-// When each timer of the window model ticks, in milliseconds. An enabled
-// timer ticks every Interval ms (at least 1). Enabling a timer or changing
+// When each of the game's timers ticks, in milliseconds. An enabled
+// timer ticks every `interval` ms (at least 1). Enabling a timer or changing
 // its interval starts its countdown afresh; a timer that keeps its state
 // keeps counting; a tick starts the countdown of the timer that ticked
 // afresh, with the interval it has after the tick.
 class TimerSchedule {
 public:
-    // Takes note of the model's timers at `now`. Call after every event.
-    void Follow(const WindowModel& w, long long now);
+    // Takes note of the game's timers at `now`. Call after every event.
+    void Follow(const Timers& timers, long long now);
     // Timer `id` has ticked at `now`.
-    void Ticked(const WindowModel& w, TimerId id, long long now);
+    void Ticked(const Timers& timers, TimerId id, long long now);
 
-    bool Enabled(TimerId id) const { return tracks_[Index(id)].Enabled; }
+    bool Enabled(TimerId id) const { return tracks_[Index(id)].enabled; }
     // The next tick of an enabled timer after `now` (or at `now`, when
     // `includeNow`). A timer whose ticks were let pass keeps its rhythm:
     // its next tick is where it would have ticked had none been left out.
@@ -45,9 +41,9 @@ public:
 private:
     static int Index(TimerId id) { return static_cast<int>(id); }
     struct Track {
-        bool Enabled = false;
-        int Interval = 0;
-        long long Due = 0;
+        bool enabled = false;
+        int interval = 0;
+        long long due = 0;
     };
     std::array<Track, kTimerCount> tracks_{};
 };
@@ -55,7 +51,7 @@ private:
 class TimerClock {
 public:
     enum class Wakes {
-        EveryTick,  // every tick runs, as the model describes the timers
+        EveryTick,  // every tick runs, as the game's timers say
         ForChange,  // ticks that cannot change anything are let pass, as the window does
     };
     explicit TimerClock(GameState& g, Wakes wakes = Wakes::EveryTick);
