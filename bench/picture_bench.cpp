@@ -1,10 +1,10 @@
-// What the pictures cost at start-up for each scale: reading them (the work
-// of the second thread, while the fonts are made ready) and making their
-// pixmaps (on the window's thread). Runs on Qt's offscreen platform.
+// What the pictures cost at start-up for each device pixel ratio: reading
+// them (the work of the second thread, while the fonts are made ready) and
+// making their pixmaps (on the window's thread). Runs on Qt's offscreen
+// platform.
 //   build/vorlane_picture_bench [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <optional>
 
 #include <QApplication>
@@ -13,42 +13,45 @@
 
 namespace {
 
-// The pictures drawn for `scale`; nothing, with the benchmark skipped, when
-// they cannot be read.
-std::optional<vorlane::qt::PictureImages> Read(benchmark::State& state, int scale) {
+// The pictures read at start-up for the ratio, given in hundredths as the
+// benchmark's argument; nothing, with the benchmark skipped, when they
+// cannot be read.
+std::optional<vorlane::qt::PictureImages> Read(benchmark::State& state) {
     QString error;
-    auto images = vorlane::qt::PictureTable::Read(QStringLiteral(VORLANE_SOURCE_DIR "/Images"), error, scale);
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+    auto images = vorlane::qt::PictureTable::Read(QStringLiteral(VORLANE_SOURCE_DIR "/Images"), error, ratio);
     if (!images) state.SkipWithError(error.toStdString().c_str());
     return images;
 }
 
 void BM_ReadPictures(benchmark::State& state) {
-    const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(Read(state, scale));
+    for (auto _ : state) benchmark::DoNotOptimize(Read(state));
 }
-// CPU time of all threads: the pictures for 2x and 3x are read on a thread of their own.
-BENCHMARK(BM_ReadPictures)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+// CPU time of all threads: the pictures for 2x and 3x are read on a thread
+// of their own. Between two scales the background is scaled as it is read.
+BENCHMARK(BM_ReadPictures)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MakePixmaps(benchmark::State& state) {
-    const auto images = Read(state, static_cast<int>(state.range(0)));
+    const auto images = Read(state);
     if (!images) return;
     for (auto _ : state) {
         vorlane::qt::PictureTable table(*images);
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(BM_MakePixmaps)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakePixmaps)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The background for a screen between two scales, made at the first
-// drawing of the window.
-void BM_BackgroundFor(benchmark::State& state) {
-    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
-    const auto images = Read(state, static_cast<int>(std::ceil(ratio)));
+// Every picture a new window does not show, read at the scale when it is
+// first drawn during a game (on the window's thread).
+void BM_ReadTheRestWhenDrawn(benchmark::State& state) {
+    const auto images = Read(state);
     if (!images) return;
-    const vorlane::qt::PictureTable table(*images);
-    for (auto _ : state) benchmark::DoNotOptimize(table.BackgroundFor(ratio));
+    for (auto _ : state) {
+        const vorlane::qt::PictureTable table(*images);
+        for (const vorlane::Picture p : vorlane::AllPictures()) benchmark::DoNotOptimize(table.At(p, images->Scale));
+    }
 }
-BENCHMARK(BM_BackgroundFor)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheRestWhenDrawn)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 """What the desktop game costs next to the least a Qt window costs.
 
 Builds the game and the floor (bench/floor_window.cpp: a Qt Widgets window of
-the game's size that paints the same 1024 x 768 background and does nothing
-else), starts both on a private Xvfb server and measures them side by side,
+the game's size with its menu bar, its background and a line of text in each
+of its fonts, that does nothing else), starts both on a private Xvfb server and measures them side by side,
 once with no sound server and once with a PulseAudio null sink, each time
 with a private D-Bus session bus as a desktop session has:
 
@@ -60,7 +60,9 @@ def use_build(folder):
     FLOOR = os.path.join(BUILD, "vorlane_floor_window")
 
 
-BACKGROUND = os.path.join(ROOT, "window", "resources", "background.jpg")
+# The background the floor shows, at 1x, 2x and 3x.
+BACKGROUNDS = [os.path.join(ROOT, "window", "resources", name)
+               for name in ("background.jpg", "background@2x.jpg", "background@3x.jpg")]
 # What building and running the game needs, and what the measuring needs.
 with open(os.path.join(ROOT, "scripts", "game-packages.txt")) as listed:
     PACKAGES = [p for line in listed if not line.startswith("#") for p in line.split()]
@@ -292,14 +294,21 @@ def idle_cost(pid, seconds):
 # ------------------------------------------------------------ playing the game
 
 class Game:
-    def __init__(self, screen, window):
+    """The game's window on the screen, at `scale` device pixels a pixel
+    (QT_SCALE_FACTOR): the geometry's pixels are multiplied by it."""
+
+    def __init__(self, screen, window, scale=1):
         self.screen = screen
+        self.scale = scale
         x, y, w, h = window
-        self.left, self.top = x, y + h - CLIENT_HEIGHT
+        self.left, self.top = x, y + h - CLIENT_HEIGHT * scale
+
+    def device(self, x, y):
+        return self.left + x * self.scale, self.top + y * self.scale
 
     def click(self, x, y, pause=0.08):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(self.left + x), str(self.top + y),
-                        "click", "1"], check=True)
+        dx, dy = self.device(x, y)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(dx), str(dy), "click", "1"], check=True)
         time.sleep(pause)
 
     @staticmethod
@@ -313,10 +322,10 @@ class Game:
 
     def cell_pixels(self, board, index):
         x, y = self.cell_corner(board, index)
-        return self.screen.pixels(self.left + x, self.top + y, CELL_SIZE, CELL_SIZE)
+        return self.screen.pixels(*self.device(x, y), CELL_SIZE * self.scale, CELL_SIZE * self.scale)
 
     def frame(self, point):
-        return self.screen.pixel(self.left + point[0], self.top + point[1])
+        return self.screen.pixel(*self.device(*point))
 
     def frames(self):
         return self.frame(BOARD1_FRAME), self.frame(BOARD2_FRAME)
@@ -387,7 +396,7 @@ def measure(env, runs, seconds, settle):
     figures = {}
     starts = {"vorlane": [], "floor": []}
     memory = {"vorlane": [], "floor": []}
-    programs = {"vorlane": [GAME], "floor": [FLOOR, BACKGROUND]}
+    programs = {"vorlane": [GAME], "floor": [FLOOR] + BACKGROUNDS}
     for k in range(runs + 1):  # the first start of each only warms the caches
         for name, program in programs.items():
             proc, started, first, _ = start(program, env, screen)

@@ -5,7 +5,8 @@
 # compositor afterwards: for the tests of the window on Wayland. The
 # compositor and the command get a runtime directory of their own.
 # Usage: scripts/run_on_weston.sh COMMAND [ARGS...]
-# VORLANE_WESTON_SCALE gives the output's scale factor (1).
+# VORLANE_WESTON_SCALE gives the output's scale factor (1),
+# VORLANE_WESTON_SCREEN its size (1280x1024).
 set -euo pipefail
 
 if ! command -v weston >/dev/null; then
@@ -23,9 +24,10 @@ cleanup() {
 trap cleanup EXIT
 
 socket=wayland-vorlane
+screen=${VORLANE_WESTON_SCREEN:-1280x1024}
 # --debug offers the screenshooter to clients; --idle-time=0 never blanks.
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --debug \
-  --socket="$socket" --width=1280 --height=1024 --idle-time=0 --scale="${VORLANE_WESTON_SCALE:-1}" \
+  --socket="$socket" --width="${screen%x*}" --height="${screen#*x}" --idle-time=0 --scale="${VORLANE_WESTON_SCALE:-1}" \
   --log="$runtime/weston.log" &
 weston=$!
 

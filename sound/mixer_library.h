@@ -37,6 +37,7 @@ inline constexpr const char* kMixerLibraryFile = "libSDL2_mixer-2.0.so.0";
     X(Playing, Mix_Playing) \
     X(MasterVolume, Mix_MasterVolume) \
     X(SetEventFilter, SDL_SetEventFilter) \
+    X(GetAudioDeviceStatus, SDL_GetAudioDeviceStatus) \
     X(RWFromFile, SDL_RWFromFile) \
     X(LoadMUS_RW, Mix_LoadMUS_RW) \
     X(MusicDuration, Mix_MusicDuration) \

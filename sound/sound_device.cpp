@@ -80,6 +80,16 @@ bool SoundDevice::Open(bool muted, std::function<void()> lost) {
     return true;
 }
 
+bool SoundDevice::Stopped() const {
+    if (!open_) return false;
+    // The mixer does not say which device number SDL gave it; it is the one
+    // output device open, among SDL's at most 16 (numbered from 1).
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        if (mixer_->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return false;
+    }
+    return true;
+}
+
 void SoundDevice::Close() {
     if (!sdlAudio_) return;
     if (open_) {

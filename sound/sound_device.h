@@ -38,6 +38,9 @@ public:
     // removed; the device should then be closed and opened again.
     bool Open(bool muted, std::function<void()> lost);
     bool IsOpen() const { return open_; }
+    // SDL has stopped the open device: it found the device gone. (The
+    // loss is also told through `lost`; this finds one that was not.)
+    bool Stopped() const;
     const std::string& Error() const { return error_; }
 
     // Decodes each effect's file (WAV or MP3, n for effect n) into the

@@ -3,9 +3,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 
+#include "sound/console_lines.h"
 #include "sound/reopen_schedule.h"
 
 namespace vorlane {
@@ -13,6 +16,7 @@ namespace vorlane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Files = std::array<std::string, kSoundEffectCount>;
 
 struct Pending {
     SoundRequest request;
@@ -46,7 +50,7 @@ struct SoundOutput::Shared {
 
     // Asked of the sound's thread.
     bool quit = false;
-    std::optional<std::array<std::string, kSoundEffectCount>> files;  // to load
+    std::optional<Files> files;  // to load
     int filesAsked = 0;  // how many times
     std::deque<Pending> plays;
     std::atomic<bool> muted{false};  // Muted() reads it without the mutex
@@ -57,13 +61,199 @@ struct SoundOutput::Shared {
     bool tried = false;  // the first try to open the device is over
     bool open = false;
     std::string error;
+    int tries = 0;  // tries to open the device
     int filesLoaded = 0;  // the SetUp whose files are loaded
     std::array<bool, kSoundEffectCount> loaded{};
     bool finished = false;
 };
 
-SoundOutput::SoundOutput(std::filesystem::path fxFolder)
-    : shared_(std::make_shared<Shared>(std::move(fxFolder))) {}
+// The sound's thread, as named steps. Each step takes the mutex once: to
+// take what it works on, or to tell what it did; none holds it while it
+// calls into the device, which may wait on a sound server.
+class SoundOutput::Thread {
+public:
+    explicit Thread(std::shared_ptr<Shared> shared)
+        : keep_(std::move(shared)), s_(*keep_), device_(s_.device) {}
+
+    void Run() {
+        quietLater_ = KeepOwnStandardStreams();
+        for (;;) {
+            Work work = TakeWork();
+            switch (work.step) {
+                case Step::Quit: Finish(); return;
+                case Step::CloseLostDevice: CloseLostDevice(work.lostAt); break;
+                case Step::OpenDevice: OpenDevice(work); break;
+                case Step::LoadFiles: LoadFiles(work); break;
+                case Step::Mute: Mute(work.muted); break;
+                case Step::PlayWaiting: PlayWaiting(); break;
+            }
+        }
+    }
+
+private:
+    enum class Step { Quit, CloseLostDevice, OpenDevice, LoadFiles, Mute, PlayWaiting };
+
+    // The next step, and what it takes from what the window asked.
+    struct Work {
+        Step step;
+        std::optional<Files> files;  // OpenDevice, LoadFiles: newly asked for
+        int setUp = 0;               // OpenDevice, LoadFiles: the SetUp they belong to
+        bool muted = false;          // OpenDevice, Mute
+        long long lostAt = 0;        // CloseLostDevice: the device's position then
+    };
+
+    // Waits until there is something to do, and takes it: the sounds asked
+    // for join those waiting to be played.
+    Work TakeWork() {
+        std::unique_lock<std::mutex> lock(s_.mutex);
+        for (;;) {
+            for (Pending& p : s_.plays) waiting_.push_back(p);
+            s_.plays.clear();
+            if (s_.quit) return {Step::Quit};
+            if (device_.IsOpen()) {
+                if (s_.lost) {
+                    s_.lost = false;
+                    s_.open = false;
+                    return {.step = Step::CloseLostDevice, .lostAt = s_.lostAt};
+                }
+                if (s_.files) return TakeFiles(Step::LoadFiles);
+                if (s_.muted != deviceMuted_) return {.step = Step::Mute, .muted = s_.muted};
+                if (!waiting_.empty()) return {Step::PlayWaiting};
+                s_.work.wait(lock);
+                continue;
+            }
+            const Clock::time_point now = Clock::now();
+            DropExpired(waiting_, now);
+            // On the back-off's schedule, or at once for a sound asked for
+            // since the last try began.
+            const bool asked = !waiting_.empty() && waiting_.back().asked > lastTry_;
+            if (now >= nextTry_ || asked) {
+                s_.lost = false;
+                Work work = TakeFiles(Step::OpenDevice);
+                work.muted = s_.muted;
+                return work;
+            }
+            s_.work.wait_until(lock, nextTry_);
+        }
+    }
+
+    // With the mutex held: the files asked for, if new, and the SetUp they
+    // belong to (0 before the first: no file named, nothing loaded).
+    Work TakeFiles(Step step) {
+        Work work{step};
+        work.files = std::exchange(s_.files, std::nullopt);
+        work.setUp = s_.filesAsked;
+        return work;
+    }
+
+    // What was played into the lost device just before is asked again, for
+    // the device opened anew: the loss often shows only when a sound wakes
+    // the resting mixer. The device is tried again at once.
+    void CloseLostDevice(long long lostAt) {
+        const Clock::time_point now = Clock::now();
+        while (!recent_.empty()) {
+            const Pending& p = recent_.back();
+            if (!Expired(p, now) && lostAt - p.playedAt <= kReplayFrames) waiting_.push_front(p);
+            recent_.pop_back();
+        }
+        device_.Close();
+        nextTry_ = Clock::now();  // failures_ is 0: the device had opened
+    }
+
+    void OpenDevice(Work& work) {
+        if (work.files) files_ = std::move(*work.files);
+        deviceMuted_ = work.muted;
+        lastTry_ = Clock::now();
+        const bool opened = device_.Open(deviceMuted_, [this] { Lost(); });
+        if (opened) device_.Load(files_);
+        // The libraries' lines of the first try are the player's to read;
+        // the same lines again at every later try would only be noise.
+        if (quietLater_) SilenceOwnStandardError();
+        quietLater_ = false;
+
+        std::lock_guard<std::mutex> lock(s_.mutex);
+        ++s_.tries;
+        s_.tried = true;
+        s_.open = opened;
+        s_.error = device_.Error();
+        if (opened) {
+            failures_ = 0;
+            TellLoaded(work.setUp);
+        } else {
+            nextTry_ = Clock::now() + ReopenDelay(++failures_);
+        }
+        s_.changed.notify_all();
+    }
+
+    void LoadFiles(Work& work) {
+        files_ = std::move(*work.files);
+        device_.Load(files_);
+        std::lock_guard<std::mutex> lock(s_.mutex);
+        TellLoaded(work.setUp);
+        s_.changed.notify_all();
+    }
+
+    // With the mutex held.
+    void TellLoaded(int setUp) {
+        s_.filesLoaded = setUp;
+        for (std::size_t i = 0; i < kSoundEffectCount; ++i) s_.loaded[i] = device_.Loaded(i);
+    }
+
+    void Mute(bool muted) {
+        deviceMuted_ = muted;
+        device_.SetMuted(muted);
+    }
+
+    // Plays what waits, unless SDL has stopped the device: then the device
+    // was lost without a word, and the sounds wait for the device opened
+    // anew.
+    void PlayWaiting() {
+        if (device_.Stopped()) {
+            Lost();
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        DropExpired(recent_, now);
+        for (Pending& p : std::exchange(waiting_, {})) {
+            if (Expired(p, now)) continue;
+            p.playedAt = device_.FramesMixed();
+            device_.Play(p.request);
+            recent_.push_back(p);
+        }
+    }
+
+    // The open device is gone (told by SDL's audio thread, or found by a
+    // play): it is closed and opened again.
+    void Lost() {
+        std::lock_guard<std::mutex> lock(s_.mutex);
+        s_.lost = true;
+        s_.lostAt = device_.FramesMixed();
+        s_.work.notify_all();
+    }
+
+    void Finish() {
+        device_.Close();
+        std::lock_guard<std::mutex> lock(s_.mutex);
+        s_.open = false;
+        s_.finished = true;
+        s_.changed.notify_all();
+    }
+
+    const std::shared_ptr<Shared> keep_;
+    Shared& s_;
+    SoundDevice& device_;
+    Files files_;                 // none named until SetUp
+    std::deque<Pending> waiting_;  // asked for, not played yet
+    std::deque<Pending> recent_;   // played into the device lately
+    int failures_ = 0;             // failed tries in a row
+    Clock::time_point nextTry_ = Clock::now();  // the first try is at once
+    Clock::time_point lastTry_{};  // when the last try began
+    bool deviceMuted_ = false;     // as the open device was last told
+    bool quietLater_ = false;      // the tries after the first print nothing
+};
+
+SoundOutput::SoundOutput(std::filesystem::path fxFolder, Report report)
+    : shared_(std::make_shared<Shared>(std::move(fxFolder))), report_(std::move(report)) {}
 
 SoundOutput::~SoundOutput() {
     if (!thread_.joinable()) return;  // never set up: nothing was opened
@@ -81,11 +271,29 @@ SoundOutput::~SoundOutput() {
 }
 
 void SoundOutput::Start() {
-    std::call_once(starting_, [this] { thread_ = std::thread(&SoundOutput::Run, shared_); });
+    if (thread_.joinable()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (startFailures_ > 0 && now < nextStart_) return;
+    try {
+        thread_ = std::thread([shared = shared_] { Thread(shared).Run(); });
+        return;
+    } catch (const std::system_error& e) {
+        nextStart_ = now + ReopenDelay(++startFailures_);
+        const std::string why = e.code().message();
+        {
+            std::lock_guard<std::mutex> lock(shared_->mutex);
+            shared_->tried = true;
+            shared_->open = false;
+            shared_->error = "the sound's thread cannot be started: " + why;
+            shared_->plays.clear();  // nobody plays them
+            shared_->changed.notify_all();
+        }
+        if (startFailures_ == 1 && report_) report_("no sound: its thread cannot be started: " + why);
+    }
 }
 
 void SoundOutput::SetUp() {
-    std::array<std::string, kSoundEffectCount> files;
+    Files files;
     for (std::size_t i = 0; i < files.size(); ++i) files[i] = kSoundEffects[i].file;
     {
         std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -143,134 +351,13 @@ bool SoundOutput::Loaded(SoundEffect player) {
     return shared_->open && effect < kSoundEffectCount && shared_->loaded[effect];
 }
 
+int SoundOutput::DeviceTries() const {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->tries;
+}
+
 bool SoundOutput::Resting() const { return shared_->device.Resting(); }
 
 long long SoundOutput::FramesMixed() const { return shared_->device.FramesMixed(); }
-
-// The sound's thread. It holds the mutex only to look at what is asked and
-// to tell what it did, never while it calls into the device, which may wait
-// on a sound server.
-void SoundOutput::Run(const std::shared_ptr<Shared>& shared) {
-    Shared& s = *shared;
-    SoundDevice& device = s.device;
-    std::array<std::string, kSoundEffectCount> files;  // none named until SetUp
-    std::deque<Pending> recent;  // played into the device lately
-    int failures = 0;
-    Clock::time_point nextTry = Clock::now();
-    Clock::time_point lastTry = nextTry;  // the first try is at once
-    bool deviceMuted = false;  // as the open device was last told
-
-    // Called by SDL's audio thread when the device is gone.
-    auto lost = [&s] {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.lost = true;
-        s.lostAt = s.device.FramesMixed();
-        s.work.notify_all();
-    };
-    // Takes the files asked for, if new; returns the SetUp they belong to
-    // (0 before the first: no file named, nothing loaded).
-    auto takeFiles = [&] {
-        if (s.files) {
-            files = std::move(*s.files);
-            s.files.reset();
-        }
-        return s.filesAsked;
-    };
-    auto tellLoaded = [&](int setUp) {
-        s.filesLoaded = setUp;
-        for (std::size_t i = 0; i < kSoundEffectCount; ++i) s.loaded[i] = device.Loaded(i);
-    };
-
-    std::unique_lock<std::mutex> lock(s.mutex);
-    while (!s.quit) {
-        Clock::time_point now = Clock::now();
-        if (device.IsOpen() && s.lost) {
-            // What was played into the lost device just before is asked
-            // again, for the device opened anew: the loss often shows only
-            // when a sound wakes the resting mixer.
-            s.lost = false;
-            s.open = false;
-            while (!recent.empty()) {
-                const Pending& p = recent.back();
-                if (!Expired(p, now) && s.lostAt - p.playedAt <= kReplayFrames) s.plays.push_front(p);
-                recent.pop_back();
-            }
-            lock.unlock();
-            device.Close();
-            lock.lock();
-            nextTry = Clock::now();  // failures is 0: the device had opened
-            continue;
-        }
-
-        if (!device.IsOpen()) {
-            DropExpired(s.plays, now);
-            const bool asked = !s.plays.empty() && now - lastTry >= kReopenOnPlayGap;
-            if (now < nextTry && !asked) {
-                Clock::time_point wakeAt = nextTry;
-                if (!s.plays.empty()) wakeAt = std::min(wakeAt, lastTry + kReopenOnPlayGap);
-                s.work.wait_until(lock, wakeAt);
-                continue;
-            }
-            const int setUp = takeFiles();
-            deviceMuted = s.muted;
-            s.lost = false;
-            lock.unlock();
-            const bool opened = device.Open(deviceMuted, lost);
-            if (opened) device.Load(files);
-            lock.lock();
-            lastTry = Clock::now();
-            s.tried = true;
-            s.open = opened;
-            s.error = device.Error();
-            if (opened) {
-                failures = 0;
-                tellLoaded(setUp);
-            } else {
-                nextTry = lastTry + ReopenDelay(++failures);
-            }
-            s.changed.notify_all();
-            continue;
-        }
-
-        if (s.files) {
-            const int setUp = takeFiles();
-            lock.unlock();
-            device.Load(files);
-            lock.lock();
-            tellLoaded(setUp);
-            s.changed.notify_all();
-            continue;
-        }
-        if (s.muted != deviceMuted) {
-            deviceMuted = s.muted;
-            lock.unlock();
-            device.SetMuted(deviceMuted);
-            lock.lock();
-            continue;
-        }
-        if (!s.plays.empty()) {
-            std::deque<Pending> plays;
-            plays.swap(s.plays);
-            lock.unlock();
-            now = Clock::now();
-            DropExpired(recent, now);
-            for (Pending& p : plays) {
-                if (Expired(p, now)) continue;
-                p.playedAt = device.FramesMixed();
-                device.Play(p.request);
-                recent.push_back(p);
-            }
-            lock.lock();
-            continue;
-        }
-        s.work.wait(lock);
-    }
-    lock.unlock();
-    device.Close();
-    lock.lock();
-    s.open = false;
-    s.finished = true;
-    s.changed.notify_all();
-}
 
 }  // namespace vorlane

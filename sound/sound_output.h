@@ -6,8 +6,8 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,9 +33,17 @@ public:
     // does not keep the program from ending.
     static constexpr std::chrono::milliseconds kCloseWait{2000};
 
+    // What the output tells the player once, on the console, when it
+    // cannot start at all (the program puts its name before it).
+    using Report = std::function<void(const std::string& line)>;
+
     // The players' files are read from fxFolder. Nothing is loaded or
-    // opened yet: a window nobody plays in needs no sound.
-    explicit SoundOutput(std::filesystem::path fxFolder);
+    // opened yet: a window nobody plays in needs no sound. Where the
+    // sound's thread cannot be created (a process or memory limit) the
+    // output stays silent, says so once through `report`, and tries the
+    // thread again with a later request, on the schedule a lost device is
+    // tried on (reopen_schedule.h).
+    explicit SoundOutput(std::filesystem::path fxFolder, Report report = {});
     // Stops the sound's thread, waiting at most kCloseWait.
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
@@ -65,7 +73,8 @@ public:
     // For diagnostics and tests; these wait for the sound's thread.
     // The audio device opened at the first try (starts the sound's thread).
     bool Ready();
-    // Why the audio device could not be opened; empty when it is open.
+    // Why the audio device could not be opened (or the sound's thread not
+    // started); empty when it is open.
     std::string Error();
     // The player's file was loaded (waits for the loading).
     bool Loaded(SoundEffect player);
@@ -74,15 +83,20 @@ public:
     bool Resting() const;
     // Frames the mixer has produced on the device now open: its position.
     long long FramesMixed() const;
+    // Tries to open the audio device so far, failed or not.
+    int DeviceTries() const;
 
 private:
     struct Shared;
+    class Thread;
+    // Starts the sound's thread unless it runs, or waits for its next try.
     void Start();
-    static void Run(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
-    std::once_flag starting_;
+    Report report_;
     std::thread thread_;
+    int startFailures_ = 0;  // tries to create the thread that failed
+    std::chrono::steady_clock::time_point nextStart_;
 };
 
 }  // namespace vorlane

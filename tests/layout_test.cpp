@@ -48,29 +48,59 @@ TEST(LabelLayout, EachSideOfThePanelHasItsElementInItsOwnColumn) {
 
 
 // The content drawn smaller to fit a small screen: full size whenever it
-// fits, the largest scale that fits otherwise, never below half size; at
-// full size every box is the window's own pixel for pixel, and at any scale
-// the cells of a board are alike and leave no gap.
+// fits, the largest scale that fits otherwise, never below the smallest at
+// which text stays readable; at a fractional scale factor only scales whose
+// cell pitch is a whole number of device pixels.
 TEST(ContentScale, TheLargestScaleThatFitsAndFullSizeWhenItFits) {
     const struct {
-        int width, height, extraWidth, extraHeight, scale;
+        int width, height, extraWidth, extraHeight;
+        double ratio;
+        int scale;
     } cases[] = {
-        {665, 673, 0, 0, 24},      // exactly the client area
-        {1280, 1024, 10, 40, 24},  // a large screen
-        {665, 672, 0, 0, 23},      // one pixel short
-        {1024, 600, 2, 39, 20},    // a netbook under a window manager
-        {1280, 720, 2, 39, 24},    // fits with a thin frame
-        {1280, 720, 2, 50, 23},    // not with a thicker one
-        {640, 480, 2, 39, 15},
-        {100, 100, 0, 0, 12},  // never below half size
+        {665, 673, 0, 0, 1, 24},      // exactly the client area
+        {1280, 1024, 10, 40, 1, 24},  // a large screen
+        {665, 672, 0, 0, 1, 23},      // one pixel short
+        {1024, 600, 2, 39, 1, 20},    // a netbook under a window manager
+        {1280, 720, 2, 39, 1, 24},    // fits with a thin frame
+        {1280, 720, 2, 50, 1, 23},    // not with a thicker one
+        {800, 570, 2, 39, 1, 18},     // 800 x 600 with a panel
+        {640, 480, 2, 39, 1, 18},     // too small: the smallest readable scale
+        {100, 100, 0, 0, 1, 18},
+        // 1920 x 1080 at 1.5 with a panel: 23 would fit, its pitch is 34.5
+        // device pixels.
+        {1280, 700, 2, 39, 1.5, 22},
+        {1280, 720, 2, 39, 1.5, 24},
+        {400, 300, 0, 0, 1.5, 18},
+        {1280, 680, 2, 39, 1, 22},
+        {1280, 680, 2, 39, 1.25, 20},
+        {1280, 680, 2, 39, 1.75, 20},
+        {1280, 680, 2, 39, 2, 22},
+        {640, 480, 2, 39, 1.25, 20},  // the smallest scale with a whole pitch
+        {1280, 680, 2, 39, 17.0 / 16, 22},  // no scale has a whole pitch: any
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        const int scale = layout::FitScale(c.width, c.height, c.extraWidth, c.extraHeight);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.ratio);
+        const int scale = layout::FitScale(c.width, c.height, c.extraWidth, c.extraHeight, c.ratio);
         EXPECT_EQ(scale, c.scale);
-        if (scale > layout::kSmallestScale) {
-            EXPECT_LE(layout::ScaledPixels(layout::kClientWidth, scale) + c.extraWidth, c.width);
-            EXPECT_LE(layout::ScaledPixels(layout::kClientHeight, scale) + c.extraHeight, c.height);
+    }
+}
+
+// At 1.25, 1.5 and 1.75, for every area from too small to large enough:
+// the pitch is whole in device pixels, and no larger scale with a whole
+// pitch fits.
+TEST(ContentScale, ThePitchIsWholeInDevicePixelsAtFractionalScaleFactors) {
+    for (const double ratio : {1.25, 1.5, 1.75}) {
+        for (int height = 400; height <= 760; ++height) {
+            SCOPED_TRACE(testing::Message() << "height " << height << " at " << ratio);
+            const int scale = layout::FitScale(1280, height, 2, 39, ratio);
+            const double device = scale * ratio;
+            EXPECT_EQ(device, static_cast<int>(device));
+            EXPECT_GE(scale, layout::kSmallestScale);
+            for (int larger = scale + 1; larger <= layout::kFullScale; ++larger) {
+                if (larger * ratio == static_cast<int>(larger * ratio)) {
+                    EXPECT_GT(layout::ScaledPixels(layout::kClientHeight, larger) + 39, height) << larger;
+                }
+            }
         }
     }
 }

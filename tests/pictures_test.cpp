@@ -1,10 +1,14 @@
 // The picture files the window reads from its Images folder.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/random.h"
 #include "view/pictures.h"
+#include "view/pictures_shown.h"
+#include "view/window_view.h"
 
 namespace vorlane {
 namespace {
@@ -25,6 +29,20 @@ TEST(Pictures, EveryPictureHasItsOwnFileWithTheExactName) {
     EXPECT_EQ(PictureFile(Picture::None), nullptr);
     EXPECT_STREQ(PictureFile(Picture::HPatrolBoat), "HPatrol Boat.gif");
     EXPECT_STREQ(PictureFile(Picture::VCarrier), "VCarrier.gif");
+}
+
+// What a window needs before it can draw: a new window's boards, then
+// whatever a game has put on them; the hidden ship pictures (VCarrier
+// among them) are not shown.
+TEST(Pictures, ThoseShownAreTheBoardsTheirCellsAndTheVisibleShips) {
+    SeededRandom random(1);
+    WindowView view = ViewOf(GameState(random));
+    EXPECT_EQ(PicturesShown(view), (std::vector{Picture::Grid, Picture::Grid2, Picture::BGWater}));
+    view.cells[kHuman][5] = Picture::Smoke;
+    view.boardBackground[kComputer] = Picture::BGWater2;
+    view.shipPictures[kHuman][Ship::Carrier][kAcross].shown = true;
+    EXPECT_EQ(PicturesShown(view), (std::vector{Picture::Grid, Picture::Grid2, Picture::Smoke, Picture::BGWater,
+                                                Picture::BGWater2, Picture::HCarrier}));
 }
 
 }  // namespace

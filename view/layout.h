@@ -49,9 +49,13 @@ constexpr int ToPixels(int twips) {
 // The window's content drawn smaller, to fit a screen too small for it: at
 // a scale of k/24 (kFullScale, 24, is full size), so that the cells' pitch
 // stays a whole number of pixels (k) and every cell of a board is drawn
-// alike. The smallest scale is half size.
+// alike. The smallest scale is the smallest at which the window's smallest
+// text stays readable, kSmallestTextPixels high (checked with the fonts
+// below): a screen smaller still gets the window at that scale, larger than
+// its area, and the window manager lets the player move it.
 inline constexpr int kFullScale = 24;
-inline constexpr int kSmallestScale = 12;
+inline constexpr int kSmallestScale = 18;
+inline constexpr int kSmallestTextPixels = 8;
 
 // Whole pixels at scale k/24 of a position or length in twips, rounded to
 // the nearest; at full scale, ToPixels.
@@ -68,16 +72,38 @@ constexpr Rect ScaledRect(const Rect& r, int scale) {
     return {left, top, ScaledPixels(r.Right(), scale) - left, ScaledPixels(r.Bottom(), scale) - top};
 }
 
-// The largest scale, full at most and half at least, at which the client
-// area and `extraWidth` x `extraHeight` pixels that keep their size (the
-// window's frame, its menu bar) fit an area of `width` x `height` pixels.
-constexpr int FitScale(int width, int height, int extraWidth, int extraHeight) {
-    int scale = kFullScale;
-    while (scale > kSmallestScale && (ScaledPixels(kClientWidth, scale) + extraWidth > width ||
-                                      ScaledPixels(kClientHeight, scale) + extraHeight > height)) {
-        --scale;
+// Whether the cells' pitch at scale k/24, k pixels, is a whole number of
+// device pixels on a screen of `devicePixelRatio` device pixels a pixel
+// (1.5 at a scale factor of 150 %): only then does every grid line between
+// two cells cover as many device pixels as the others.
+constexpr bool WholeDevicePitch(int scale, double devicePixelRatio) {
+    const double device = scale * devicePixelRatio;
+    const double nearest = static_cast<double>(static_cast<long long>(device + 0.5));
+    return device - nearest < 1e-6 && nearest - device < 1e-6;
+}
+
+// The largest scale from full size down to the smallest at which the
+// client area and `extraWidth` x `extraHeight` pixels that keep their size
+// (the window's frame, its menu bar) fit an area of `width` x `height`
+// pixels, among the scales whose pitch is a whole number of device pixels
+// (every scale at 1x and 2x, every other one at 1.5, every fourth one at
+// 1.25 and 1.75); where none fits, the smallest of them. At a ratio where
+// no scale from the smallest up has a whole pitch, every scale is taken.
+constexpr int FitScale(int width, int height, int extraWidth, int extraHeight, double devicePixelRatio = 1.0) {
+    bool anyWhole = false;
+    for (int scale = kSmallestScale; scale <= kFullScale; ++scale) {
+        anyWhole = anyWhole || WholeDevicePitch(scale, devicePixelRatio);
     }
-    return scale;
+    int smallest = kFullScale;
+    for (int scale = kFullScale; scale >= kSmallestScale; --scale) {
+        if (anyWhole && !WholeDevicePitch(scale, devicePixelRatio)) continue;
+        smallest = scale;
+        if (ScaledPixels(kClientWidth, scale) + extraWidth <= width &&
+            ScaledPixels(kClientHeight, scale) + extraHeight <= height) {
+            return scale;
+        }
+    }
+    return smallest;
 }
 
 // A font as the window's design names it. The front end replaces the face
@@ -91,6 +117,15 @@ struct Font {
 
 // The default font of the window, of its labels and of the printed text.
 inline constexpr Font kDefaultFont{"MS Sans Serif", 8.25, 400};
+
+// A font's height in whole pixels: its size on a 96-dpi screen, rounded to
+// the nearest; for content drawn at scale k/24, that size times k/24,
+// rounded down, so that text never grows against the box it has to fit.
+constexpr int FontPixels(const Font& font, int scale = kFullScale) {
+    const int fullSize = static_cast<int>(font.Points * 96.0 / 72.0 + 0.5);
+    const int scaled = fullSize * scale / kFullScale;
+    return scaled > 1 ? scaled : 1;
+}
 
 enum class Align : unsigned char { Left, Centre, Right };
 
@@ -183,6 +218,17 @@ constexpr Rect LevelButtonRect(int n) { return {120, 360 * n, 1215, 375}; }  // 
 inline constexpr Rect kMoveLogHeading{1800, 240, 2055, 285};
 inline constexpr Rect kMoveLog{1800, 480, 2055, 3615};
 inline constexpr Font kMoveLogFont{"MS Serif", 8.25, 700};
+
+// Whether every text of the window is at least kSmallestTextPixels high at
+// scale k/24. The smallest scale is the smallest at which it is.
+constexpr bool ReadableAt(int scale) {
+    bool readable = FontPixels(kDefaultFont, scale) >= kSmallestTextPixels &&
+                    FontPixels(kMoveLogFont, scale) >= kSmallestTextPixels;
+    for (const LabelLayout& l : kLabels) readable = readable && FontPixels(l.TextFont, scale) >= kSmallestTextPixels;
+    return readable;
+}
+static_assert(ReadableAt(kSmallestScale) && !ReadableAt(kSmallestScale - 1),
+              "the smallest scale is the smallest at which every text is readable");
 
 // The ring that marks the computer's aim: a disc 720 twips across with a
 // hole of 10 pixels in its middle. Parked, it waits hidden at this offset

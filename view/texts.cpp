@@ -70,7 +70,7 @@ constexpr std::array<TextRow, kTextIdCount> kTexts = {{
     {T::MovesMade, "moves-made", "Moves Made: %1", "The shots fired at a board so far.", true},
     {T::MoveLogHeading, "move-log-heading", "Moves", "The heading of the move log.", true},
     {T::MoveLogEmpty, "move-log-empty", ": None :",
-     "The move log's only line before the first game's first shot.", false},
+     "The move log's only line before the first game's first shot.", true},
     {T::LevelIncorrect, "level-incorrect", "AI Difficulty Incorrect.", "", true},
 
     {T::YourBoard, "your-board", "Your board",

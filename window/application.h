@@ -3,25 +3,20 @@
 // program and the translations into the desktop's language.
 #pragma once
 
-#include <QIcon>
-
 class QApplication;
 
 namespace vorlane::qt {
 
 // The Fusion style with its own palette, so the window looks the same on
 // every desktop (white window backgrounds, black window text, light grey
-// button faces), the program's icon, the id of its desktop entry and the
-// translations (translations.h).
+// button faces), the program's icon (given once the first window has been
+// drawn), the id of its desktop entry and the translations
+// (translations.h).
 void PrepareApplication(QApplication& app);
 
 // Makes the built-in pictures (":/background.jpg", ":/icon<size>.png")
 // reachable; they live in a static library, so the program
 // registers them itself. Calling it again does nothing.
 void RegisterBuiltInPictures();
-
-// The window icon from 16 to 256 px: the 16-colour 16 and 32 px pictures,
-// and from 48 px up the desktop theme's.
-QIcon ProgramIcon();
 
 }  // namespace vorlane::qt

@@ -2,9 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QWidget>
 
-#include "window/cell_widget.h"
+#include "game/board.h"
+#include "window/board_widget.h"
 
 namespace vorlane::qt {
 namespace {
@@ -27,22 +27,17 @@ int Target(int index, int key, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-BoardKeys::BoardKeys(const Boards& cells, QObject* parent) : QObject(parent), cells_(cells) {
-    for (const auto& board : cells_) {
-        for (CellWidget* cell : board) cell->installEventFilter(this);
-    }
-    for (int board = 0; board < 2; ++board) cells_[board][current_[board]]->setFocusPolicy(Qt::TabFocus);
+BoardKeys::BoardKeys(const Boards& boards, QObject* parent) : QObject(parent), boards_(boards) {
+    for (BoardWidget* board : boards_) board->installEventFilter(this);
 }
 
-int BoardKeys::BoardOf(const CellWidget* cell) const {
-    return cells_[0][cell->Index()] == cell ? 0 : 1;
-}
+int BoardKeys::FocusCell(int board) const { return boards_[board]->FocusCell(); }
 
 int BoardKeys::FocusedBoard() const {
-    const auto* focused = qobject_cast<const CellWidget*>(cells_[0][0]->window()->focusWidget());
-    if (focused == nullptr) return -1;
-    const int board = BoardOf(focused);
-    return cells_[board][focused->Index()] == focused ? board : -1;
+    for (int board = 0; board < 2; ++board) {
+        if (boards_[board]->hasFocus()) return board;
+    }
+    return -1;
 }
 
 void BoardKeys::Follow(int boardInPlay) {
@@ -50,24 +45,12 @@ void BoardKeys::Follow(int boardInPlay) {
     boardInPlay_ = boardInPlay;
     const int focused = FocusedBoard();
     if (boardInPlay < 0 || focused < 0 || focused == boardInPlay) return;
-    cells_[boardInPlay][current_[boardInPlay]]->setFocus(Qt::OtherFocusReason);
-}
-
-
-// The new focus cell becomes the board's Tab stop before it takes the
-// focus, the old one stops being one after.
-void BoardKeys::MoveTo(int board, int index) {
-    CellWidget* old = cells_[board][current_[board]];
-    CellWidget* next = cells_[board][index];
-    current_[board] = index;
-    next->setFocusPolicy(Qt::TabFocus);
-    if (old->hasFocus()) next->setFocus(Qt::OtherFocusReason);
-    if (old != next) old->setFocusPolicy(Qt::NoFocus);
+    boards_[boardInPlay]->setFocus(Qt::OtherFocusReason);
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    auto* cell = qobject_cast<CellWidget*>(watched);
-    if (cell == nullptr) return false;  // a cell being destroyed
+    auto* board = qobject_cast<BoardWidget*>(watched);
+    if (board == nullptr) return false;  // a board being destroyed
     switch (event->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -75,28 +58,24 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
                 reason == Qt::ShortcutFocusReason) {
                 keyboardUsed_ = true;
             }
-            // Focus given from elsewhere (assistive technology) moves the
-            // board's focus cell there.
-            const int board = BoardOf(cell);
-            if (current_[board] != cell->Index()) MoveTo(board, cell->Index());
-            cell->SetFocusFrame(keyboardUsed_);
+            board->SetFocusFrame(keyboardUsed_);
             return false;
         }
-        case QEvent::FocusOut: cell->SetFocusFrame(false); return false;
+        case QEvent::FocusOut: board->SetFocusFrame(false); return false;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                 key->key() == Qt::Key_Enter) {
                 keyboardUsed_ = true;
-                cell->SetFocusFrame(true);
-                if (!key->isAutoRepeat()) cell->Release();
+                board->SetFocusFrame(true);
+                if (!key->isAutoRepeat()) board->Release(board->FocusCell());
                 return true;
             }
-            const int target = Target(cell->Index(), key->key(), key->modifiers());
+            const int target = Target(board->FocusCell(), key->key(), key->modifiers());
             if (target < 0) return false;
             keyboardUsed_ = true;
-            cell->SetFocusFrame(true);
-            MoveTo(BoardOf(cell), target);
+            board->SetFocusFrame(true);
+            board->SetFocusCell(target);
             return true;
         }
         default: return false;

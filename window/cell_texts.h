@@ -12,11 +12,11 @@
 
 namespace vorlane::qt {
 
-class CellWidget;
+class BoardWidget;
 
 class CellTexts {
 public:
-    using Boards = std::array<std::array<CellWidget*, kCells>, 2>;
+    using Boards = std::array<BoardWidget*, 2>;
 
     // After every event: rewrites the words that changed.
     void Update(const GameState& g, const Boards& cells);

@@ -1,7 +1,6 @@
 #include "window/fonts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include <QFontMetrics>
@@ -40,10 +39,7 @@ QString FreeFace(const char* designFace) {
 
 QFont FontOf(const layout::Font& font, int scale) {
     QFont f(FreeFace(font.Face));
-    const int fullSize = static_cast<int>(std::lround(font.Points * 96.0 / 72.0));
-    // Smaller content: the size rounded down, so that text never grows
-    // against the box it has to fit.
-    f.setPixelSize(std::max(1, fullSize * scale / layout::kFullScale));
+    f.setPixelSize(layout::FontPixels(font, scale));
     int weight = font.Weight;
     if (const Substitute* s = SubstituteOf(font.Face)) weight = std::max(weight, s->MinimumWeight);
     f.setWeight(static_cast<QFont::Weight>(weight));

@@ -1,36 +1,33 @@
 #include "window/game_texts.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "view/texts.h"
 
 namespace vorlane::qt {
 namespace {
 
-QString Translate(const std::string& english) {
-    return QCoreApplication::translate(kGameTextContext, english.c_str());
+std::string ArgShown(const TextArg& arg) {
+    if (const int* n = std::get_if<int>(&arg)) return QString::number(*n).toStdString();
+    if (const std::string* words = std::get_if<std::string>(&arg)) return *words;
+    return Shown(std::get<TextId>(arg)).toStdString();
 }
 
-QString ArgShown(const TextArg& arg) {
-    if (const int* n = std::get_if<int>(&arg)) return QString::number(*n);
-    if (const std::string* words = std::get_if<std::string>(&arg)) return QString::fromStdString(*words);
-    return Shown(std::get<TextId>(arg));
+// The text's pattern in the player's language: its translation by id, or
+// its English where no translation of it is loaded.
+QString PatternOf(const TextRow& row) {
+    if (!row.translated) return QString::fromUtf8(row.english);
+    const QString translated = qtTrId(row.key);
+    return translated == QLatin1String(row.key) ? QString::fromUtf8(row.english) : translated;
 }
 
 }  // namespace
 
 QString Shown(const Text& text) {
     const TextRow& row = TextRowOf(text.id);
-    const std::string english = English(text);
-    if (!row.translated) return QString::fromStdString(english);
-    // A text translated whole: one without arguments, or a sinking with its
-    // side ("P1 'Carrier' is down!").
-    const QString whole = Translate(english);
-    if (whole != QString::fromStdString(english) || text.args.empty()) return whole;
-    // A pattern ("Wins: %1", "P2 (%1)"), its arguments shown in their turn.
-    QString shown = Translate(row.english);
-    for (const TextArg& arg : text.args) shown = shown.arg(ArgShown(arg));
-    return shown;
+    std::vector<std::string> args;
+    for (const TextArg& arg : text.args) args.push_back(ArgShown(arg));
+    return QString::fromStdString(FillPlaceholders(PatternOf(row).toStdString(), args));
 }
 
 QString Shown(TextId id) { return Shown(Text{id}); }

@@ -1,7 +1,8 @@
-// The game's texts in the player's language: each text id's row
-// (view/texts.h) is looked up among the loaded translations; a text meant to
-// stay as it is, or one with no translation loaded (English), shows its
-// English.
+// The game's texts in the player's language: each text is looked up by its
+// id (qtTrId, the key of its row in view/texts.cpp) among the loaded
+// translations; a text meant to stay as it is, or one with no translation
+// loaded (English), shows its English. The arguments are shown in their
+// turn and fill the placeholders.
 #pragma once
 
 #include <QString>
@@ -9,9 +10,6 @@
 #include "game/texts.h"
 
 namespace vorlane::qt {
-
-// The translation context of the game's texts in the .ts files.
-inline constexpr const char* kGameTextContext = "GameText";
 
 QString Shown(const Text& text);
 QString Shown(TextId id);

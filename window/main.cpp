@@ -1,7 +1,12 @@
 // The program: finds its pictures and sounds (beside itself, or in the data
 // folder of an installed copy), loads the pictures, opens the main window
 // and runs until the window closes.
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QDir>
@@ -11,16 +16,43 @@
 #include "window/command_line.h"
 #include "window/data_folder.h"
 #include "window/display_failure.h"
+#include "window/freed_memory.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
+#include "window/qt_threads.h"
 #include "window/standard_streams.h"
 #include "window/startup_failure.h"
 
+namespace {
+
+// Without a thread for Qt the window could not be drawn, nor the program
+// ended: one line and exit status 2, at once.
+[[noreturn]] void StopWithoutThreads(const std::string& why) {
+    std::fprintf(stderr, "vorlane: cannot start: no thread can be created: %s\n", why.c_str());
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version are answered without a window, on standard
+    // output as it was given: one that is closed cannot take the answer.
+    // Nothing here opens a file.
+    if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
     // Before anything else: no library may write into another file.
     vorlane::qt::OpenClosedStandardStreams();
-    // --help and --version are answered without a window.
-    if (const auto status = vorlane::qt::AnswerCommandLine(argc, argv)) return *status;
+    vorlane::qt::EndOnOutOfMemory();
+    // Every thread allocates from the one heap: glibc would reserve 64 MB
+    // of address space for each thread's own, which under a memory limit
+    // (ulimit -v) leaves none to draw the window with. The memory used is
+    // the same.
+    mallopt(M_ARENA_MAX, 1);
+    vorlane::qt::ReturnLargeBlocksWhenFreed();
+    // Before the window system: Qt's painting must never wait for a thread
+    // that a process or memory limit keeps from starting.
+    std::string noThread;
+    if (!vorlane::qt::KeepPaintingThread(noThread)) StopWithoutThreads(noThread);
 
     // Without a display this ends the program with a clear line.
     const std::unique_ptr<QApplication> app = vorlane::qt::CreateApplication(argc, argv);
@@ -41,6 +73,10 @@ int main(int argc, char* argv[]) {
         vorlane::qt::ReportStartupFailure(error, vorlane::qt::CanShowMessageBoxes());
         return 2;
     }
+
+    // Qt starts its D-Bus thread while the window is built, and would wait
+    // for ever for one that cannot start.
+    if (!vorlane::qt::CanCreateThread(noThread)) StopWithoutThreads(noThread);
 
     vorlane::ClockRandom random;
     vorlane::qt::MainWindow window(random, *pictures, QDir(*dataFolder).filePath("FX"));

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -25,11 +25,12 @@
 #include "view/texts.h"
 #include "window/application.h"
 #include "window/board_keys.h"
-#include "window/cell_widget.h"
+#include "window/board_widget.h"
 #include "window/fonts.h"
 #include "window/game_texts.h"
 #include "window/help_boxes.h"
 #include "window/key_table.h"
+#include "window/message_box.h"
 #include "window/reticle_window.h"
 #include "window/screen_fit.h"
 #include "window/text_fit.h"
@@ -151,20 +152,22 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
     : QMainWindow(parent),
       g_(random),
       pictures_(pictures),
-      sound_(std::filesystem::path(fxFolder.toStdString())) {
+      sound_(std::filesystem::path(fxFolder.toStdString()), [](const std::string& line) {
+          std::fprintf(stderr, "vorlane: %s\n", line.c_str());
+      }) {
     setObjectName("mainWindow");
     // A fixed border with a close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(ProgramIcon());
+    // Its icon is the program's (PrepareApplication), made once.
 
     surface_ = new WindowSurface(pictures_, this);
     setCentralWidget(surface_);
     BuildMenu();
     BuildControls();
-    Arrange();
     reticle_ = new ReticleWindow(this);
+    Arrange();
 
     clock_.start();
     for (int i = 0; i < kTimerCount; ++i) {
@@ -184,6 +187,7 @@ MainWindow::MainWindow(RandomSource& random, const PictureTable& pictures, const
         scale_ = scale;
         Arrange();
         if (drawn_) RenderPictures(*drawn_);  // each picture for its new size
+        RenderAimRing();  // on its cell, also where the window keeps its place
     });
     fit->PlaceCentred();
 
@@ -255,7 +259,7 @@ void MainWindow::BuildMenu() {
 }
 
 // Stacking follows creation: board backgrounds, then ship pictures, then
-// the cells on top of them.
+// the boards' cells on top of them.
 void MainWindow::BuildControls() {
     for (int i = 0; i < layout::kLabelCount; ++i) {
         const layout::LabelLayout& l = layout::kLabels[i];
@@ -291,18 +295,16 @@ void MainWindow::BuildControls() {
     }
 
     for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) {
-            auto* cell = new CellWidget(i, surface_);
-            cell->setObjectName(QString("%1(%2)").arg(board == kHuman ? "playerCell" : "computerCell").arg(i));
-            const auto released = board == kHuman ? PlayerCellReleased : ComputerCellReleased;
-            connect(cell, &CellWidget::released, this, [this, released](int index) {
-                SetUpSound();
-                Run([released, index](GameState& g) { released(g, index); });
-            });
-            cells_[board][i] = cell;
-        }
+        auto* cells = new BoardWidget(surface_);
+        cells->setObjectName(board == kHuman ? "playerBoard" : "computerBoard");
+        const auto released = board == kHuman ? PlayerCellReleased : ComputerCellReleased;
+        connect(cells, &BoardWidget::released, this, [this, released](int index) {
+            SetUpSound();
+            Run([released, index](GameState& g) { released(g, index); });
+        });
+        boards_[board] = cells;
     }
-    boardKeys_ = new BoardKeys(cells_, this);
+    boardKeys_ = new BoardKeys(boards_, this);
 
     BuildOptionsPanel();
 }
@@ -364,10 +366,13 @@ void MainWindow::Arrange() {
         }
     }
     for (int board = 0; board < 2; ++board) {
-        for (int i = 0; i < kCells; ++i) cells_[board][i]->setGeometry(Pixels(layout::CellRect(board, i), k));
+        std::array<QRect, kCells> places;
+        for (int i = 0; i < kCells; ++i) places[i] = Pixels(layout::CellRect(board, i), k);
+        boards_[board]->SetCellPlaces(places);
     }
     optionsFrame_->setGeometry(Pixels(layout::kOptionsFrame, k));
     levelsFrame_->setGeometry(Pixels(layout::kLevelsFrame, k));
+    reticle_->SetScale(k);
     buttonStyle_->SetScale(k);
     for (int n = 1; n <= kLevelCount; ++n) {
         levelButtons_[n - 1]->setGeometry(Pixels(layout::LevelButtonRect(n), k));
@@ -411,7 +416,7 @@ void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.requests.sounds);
     SyncTimers(std::exchange(ticked_, std::nullopt));
     Render(ViewOf(g_, aids_, odds_));
-    cellTexts_.Update(g_, cells_);
+    cellTexts_.Update(g_, boards_);
     boardKeys_->Follow(BoardInPlay(g_));
     if (g_.requests.raiseMainWindow) {
         // The main window keeps the focus (never taken from another
@@ -500,9 +505,9 @@ void MainWindow::FitButtonFont(int n, const Text& caption) {
 }
 
 // The picture a label shows: the one drawn for its size in device pixels,
-// which the label scales to that size (at 1x, the 1x picture).
+// at that size (at 1x, the 1x picture).
 const QPixmap& MainWindow::PictureFor(const QLabel* label, Picture p) const {
-    return pictures_.For(p, label->contentsRect().size() * label->devicePixelRatioF());
+    return pictures_.Drawn(p, label->contentsRect().size() * label->devicePixelRatioF(), label->devicePixelRatioF());
 }
 
 void MainWindow::RenderPictures(const WindowView& view) {
@@ -527,8 +532,9 @@ void MainWindow::RenderPictures(const WindowView& view) {
                 QLabel* picture = ships_[s][o][side];
                 const layout::Rect place = ShownBox(m);
                 if (!shown || place != ShownBox(*shown)) picture->setGeometry(Pixels(place, scale_));
-                if (redraw || m.picture != shown->picture || place.Width != ShownBox(*shown).Width ||
-                    place.Height != ShownBox(*shown).Height) {
+                // A ship's picture is read when it is first shown.
+                if (m.shown && (redraw || !shown->shown || m.picture != shown->picture ||
+                                place.Width != ShownBox(*shown).Width || place.Height != ShownBox(*shown).Height)) {
                     picture->setPixmap(PictureFor(picture, m.picture));
                 }
                 if (!shown || m.shown != shown->shown) picture->setVisible(m.shown);
@@ -537,9 +543,12 @@ void MainWindow::RenderPictures(const WindowView& view) {
     }
 
     for (int board = 0; board < 2; ++board) {
+        BoardWidget* cells = boards_[board];
         for (int i = 0; i < kCells; ++i) {
             const Picture p = view.cells[board][i];
-            if (redraw || p != drawn_->cells[board][i]) cells_[board][i]->setPixmap(PictureFor(cells_[board][i], p));
+            if (redraw || p != drawn_->cells[board][i]) {
+                cells->SetCellPicture(i, pictures_.Drawn(p, cells->CellDevicePixels(), cells->devicePixelRatioF()));
+            }
         }
     }
 }
@@ -593,8 +602,8 @@ void MainWindow::RenderAimRing() {
                                          layout::ToPixels(layout::kAimRingParkedTop));
             reticle_->MoveTo(parked);
         } else {
-            const CellWidget* cell = cells_[kHuman][r.cell];
-            reticle_->CentreOn(cell->mapToGlobal(QPoint(cell->width() / 2, cell->height() / 2)));
+            const QRect cell = boards_[kHuman]->CellRect(r.cell);
+            reticle_->CentreOn(boards_[kHuman]->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2)));
         }
     }
     // On the screen only while this window is on view: not before it is
@@ -606,10 +615,8 @@ void MainWindow::ShowMessageBoxes() {
     std::vector<MessageBoxRequest> boxes;
     boxes.swap(g_.requests.messageBoxes);
     for (const MessageBoxRequest& request : boxes) {
-        QMessageBox box(request.critical ? QMessageBox::Critical : QMessageBox::Information,
-                        Shown(TextId::GameName), Shown(request.text), QMessageBox::Ok, this);
-        box.setObjectName("messageBox");
-        box.exec();
+        ShowMessageBox(this, "messageBox", request.critical ? QMessageBox::Critical : QMessageBox::Information,
+                       Shown(TextId::GameName), Shown(request.text));
     }
 }
 
@@ -641,6 +648,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    RenderAimRing();
+}
+
+// A window fitted to a new scale keeps its place on the screen as often as
+// not: its cells move all the same.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
     RenderAimRing();
 }
 

@@ -29,7 +29,7 @@ class QTimer;
 namespace vorlane::qt {
 
 class BoardKeys;
-class CellWidget;
+class BoardWidget;
 class CompactOptionStyle;
 class ReticleWindow;
 class WindowSurface;
@@ -45,7 +45,8 @@ public:
 
     // The window's parts, for tests and tools.
     GameState& Game() { return g_; }
-    CellWidget* Cell(int board, int index) const { return cells_[board][index]; }
+    // Board 0, the human's, or 1, the computer's: each draws its cells.
+    BoardWidget* Board(int board) const { return boards_[board]; }
     QLabel* LabelWidget(layout::LabelId id) const { return labels_[static_cast<int>(id)]; }
     QLabel* ShipPicture(Ship ship, bool vertical, int side) const;
     QLabel* BoardBackground(int side) const { return boardBackgrounds_[side]; }
@@ -72,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();
@@ -111,7 +113,7 @@ private:
     PerSide<QLabel*> boardBackgrounds_{};
     // Per ship: across [kAcross] and upright [kUpright] picture, per side.
     std::array<std::array<PerSide<QLabel*>, 2>, kShipCount> ships_{};
-    std::array<std::array<CellWidget*, kCells>, 2> cells_{};
+    PerSide<BoardWidget*> boards_{};
     BoardKeys* boardKeys_ = nullptr;
     CellTexts cellTexts_;
     QGroupBox* optionsFrame_ = nullptr;

@@ -36,14 +36,15 @@ QRegion LogicalCover(const QRegion& device, qreal ratio) {
 
 }  // namespace
 
-ReticleWindow::ReticleWindow(QWidget* owner) : QWidget(owner, RingFlags()), owner_(owner) {
+ReticleWindow::ReticleWindow(QWidget* owner)
+    : QWidget(owner, RingFlags()), owner_(owner), scale_(layout::kFullScale) {
     setObjectName("aimRing");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 255, 128));
     setPalette(p);
-    const int size = layout::ToPixels(layout::kAimRingSize);
+    const int size = layout::ScaledPixels(layout::kAimRingSize, scale_);
     setFixedSize(size, size);
     CutToShape();
     owner_->installEventFilter(this);
@@ -60,10 +61,20 @@ QRegion ReticleWindow::RingShape(int width, int height, int hole) {
     return outer.subtracted(inner);
 }
 
+void ReticleWindow::SetScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    const int size = layout::ScaledPixels(layout::kAimRingSize, scale);
+    setFixedSize(size, size);
+    CutToShape();
+    update();
+}
+
 // The disc and its hole traced in device pixels; the hole keeps the parity
 // of the disc, so it stays centred.
 QRegion ReticleWindow::DeviceShape(qreal ratio) const {
-    const int hole = 2 * DevicePixels(layout::kAimRingHolePixels, ratio / 2);
+    const qreal holeRatio = ratio * scale_ / layout::kFullScale;
+    const int hole = 2 * DevicePixels(layout::kAimRingHolePixels, holeRatio / 2);
     return RingShape(DevicePixels(width(), ratio), DevicePixels(height(), ratio), hole);
 }
 

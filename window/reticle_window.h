@@ -33,6 +33,10 @@ public:
     // Whether the platform lets the program place top-level windows.
     static bool CanPlaceWindows();
 
+    // The content's scale (layout::FitScale): the ring keeps its size and
+    // its hole in proportion to the cells. Full size at first.
+    void SetScale(int scale);
+
     // Moves the ring so that its top-left corner, or its centre, lies on a
     // point (screen coordinates, logical pixels).
     void MoveTo(QPoint topLeft);
@@ -64,6 +68,7 @@ private:
     QWidget* owner_;
     x11::WindowView* ownerView_ = nullptr;
     bool shown_ = false;
+    int scale_;
 };
 
 }  // namespace vorlane::qt

@@ -43,8 +43,11 @@ void ScreenFit::Fit() {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     frameUsed_ = Frame();
+    // The cells' pitch a whole number of the screen's own pixels, so that
+    // every grid line is drawn alike at a fractional scale factor too.
     const int scale = layout::FitScale(area.width(), area.height(), frameUsed_.left() + frameUsed_.right(),
-                                       frameUsed_.top() + frameUsed_.bottom() + fixedHeight_);
+                                       frameUsed_.top() + frameUsed_.bottom() + fixedHeight_,
+                                       screen->devicePixelRatio());
     if (scale == scale_) return;
     scale_ = scale;
     layOut_(scale);

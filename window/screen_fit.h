@@ -1,8 +1,11 @@
 // Fits a window of fixed size to the screen it is on: when the screen's
 // available area (less its panels) cannot hold the window and its frame,
 // the window's content is laid out at the largest smaller scale that fits
-// (layout::FitScale), and at full size again as soon as the area can hold
-// it; the whole window, frame included, is kept on that area. It follows
+// (layout::FitScale: one whose cells' pitch is a whole number of the
+// screen's device pixels, and no smaller than text stays readable), and at
+// full size again as soon as the area can hold it; the whole window, frame
+// included, is kept on that area (its top-left corner, where the window is
+// larger than the area at the smallest scale). It follows
 // the window's frame (known once the window manager has framed it), the
 // screen the window goes to and the changes of that screen's area.
 #pragma once

@@ -7,7 +7,8 @@ namespace vorlane::qt {
 // started without (`2>&-`) on /dev/null. Otherwise the next file or socket
 // opened (the display's, a sound server's) would take its number, and a
 // library writing a warning to standard error would write it into that
-// connection. Call it first thing in main(), before any thread starts.
+// connection. Call it in main() before anything opens a file or starts a
+// thread.
 void OpenClosedStandardStreams();
 
 }  // namespace vorlane::qt

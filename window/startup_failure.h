@@ -13,4 +13,12 @@ void ReportStartupFailure(const QString& line, bool showBox);
 // platforms, where nobody could close it.
 bool CanShowMessageBoxes();
 
+// From now on, memory that runs out where nothing can go on without it (Qt
+// and the standard library say so by throwing std::bad_alloc, and nothing
+// catches it) ends the program with one line on standard error,
+//   vorlane: cannot go on: out of memory
+// and exit status 2, instead of an abort. Any other exception nothing
+// catches still aborts, as a fault of the program.
+void EndOnOutOfMemory();
+
 }  // namespace vorlane::qt

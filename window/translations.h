@@ -16,13 +16,19 @@ namespace vorlane::qt {
 QLocale DesktopLanguage();
 
 // Installs the game's translation for `language` and Qt's own in the same
-// language. Returns the name of the language installed ("de"), or an
-// empty string where the game speaks English: an English locale, or a
-// language the game has no translation for (then Qt's translation is not
-// loaded either, so that a message box does not mix two languages).
+// language, and over the game's the regional variant the locale's region
+// asks for (de_CH for Switzerland, es_419 for Latin America). Returns the
+// name of the language installed ("de", "de_CH"), or an empty string where
+// the game speaks English: an English locale, or a language the game has no
+// translation for (then Qt's translation is not loaded either, so that a
+// message box does not mix two languages).
 QString InstallTranslations(QCoreApplication& app, const QLocale& language = DesktopLanguage());
 
 // The languages the game is translated into ("de", "es", "fr", "ru").
 QStringList TranslatedLanguages();
+
+// The regional variants built into the program ("de_CH", "es_419"), each
+// shown over its language's translation.
+QStringList TranslatedVariants();
 
 }  // namespace vorlane::qt

@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "audio_check.h"
 #include "effect_cases.h"
 #include "sound_server.h"
+#include "support/thread_limited_child.h"
 #include "game/game_state.h"
 #include "sound/sound_output.h"
 #include "game/sound_requests.h"
@@ -396,5 +403,76 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WithoutSoundDevice,
                                            Driver{"Unknown", "no-such-driver", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// --- What the sound's libraries say ----------------------------------------------
+
+// The process's standard error sent into a file while it lives, also for
+// the threads started meanwhile.
+class StandardErrorInFile {
+public:
+    explicit StandardErrorInFile(std::filesystem::path file) : file_(std::move(file)) {
+        std::fflush(stderr);
+        const int into = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(into, STDERR_FILENO);
+        ::close(into);
+    }
+    ~StandardErrorInFile() {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    std::string Read() const {
+        std::ifstream in(file_);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path file_;
+    int saved_ = ::dup(STDERR_FILENO);
+};
+
+// A sound server's client that cannot make its folder (XDG_RUNTIME_DIR is a
+// file) complains on standard error at every try to open the device. Its
+// lines are on the console once, from the first try; the tries after it,
+// which every sound asked for brings, add none.
+TEST(SoundLibraryLines, AreOnTheConsoleOnceNotAtEveryTry) {
+    TempFolder folder;
+    const std::filesystem::path notAFolder = folder.Path() / "runtime";
+    std::ofstream(notAFolder) << "a file\n";
+    ::setenv("XDG_RUNTIME_DIR", notAFolder.c_str(), 1);
+    ::unsetenv("PULSE_SERVER");
+    ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+
+    const StandardErrorInFile console(folder.Path() / "console.txt");
+    SoundOutput output(folder.Path());
+    ASSERT_FALSE(output.Ready()) << "a sound server answered";
+    const std::string firstTry = console.Read();
+    EXPECT_NE(firstTry, "") << "the first try said nothing";
+    for (int tries = output.DeviceTries(); tries < 4; tries = output.DeviceTries()) {
+        output.Play({SoundEffect::Explosion, 35});
+        ASSERT_TRUE(WaitFor([&] { return output.DeviceTries() > tries; }, 30)) << "a sound asked for brought no try";
+    }
+    EXPECT_EQ(console.Read(), firstTry);
+}
+
+// --- Without a thread for the sound ---------------------------------------------
+
+// Where the sound's thread cannot be created (in a child process that may
+// have no thread besides its main one), the output stays silent, answers
+// at once, and says so once however often the game asks for a sound.
+TEST(WithoutAThread, TheOutputIsSilentAndSaysSoOnce) {
+    if (!testing::InThreadLimitedChild()) return testing::RunInThreadLimitedChild(1);
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are not limited";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> said;
+    SoundOutput output(VORLANE_FX_DIR, [&](const std::string& line) { said.push_back(line); });
+    output.SetUp();
+    for (int shot = 0; shot < 5; ++shot) output.Play({SoundEffect::Explosion, 35});
+    EXPECT_FALSE(output.Ready());
+    EXPECT_FALSE(output.Loaded(SoundEffect::Explosion));
+    EXPECT_EQ(output.Error(), "the sound's thread cannot be started: Resource temporarily unavailable");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.front(), "no sound: its thread cannot be started: Resource temporarily unavailable");
+}
 }  // namespace
 }  // namespace vorlane

@@ -91,8 +91,8 @@ bool PrivateSoundServer::Start() {
     return false;
 }
 
-void PrivateSoundServer::Kill() {
-    if (server_) server_->Stop(SIGKILL);
+void PrivateSoundServer::Kill(int signal) {
+    if (server_) server_->Stop(signal);
     server_.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,9 @@ public:
     // answers; false, with its log on stderr, if it does not within a
     // generous deadline.
     bool Start();
-    // Kills it outright, as a crash does.
-    void Kill();
+    // Kills it outright, as a crash does; with SIGTERM, as a desktop's
+    // session ends it, letting it close its clients first.
+    void Kill(int signal = SIGKILL);
 
     // The address a client is given in PULSE_SERVER.
     std::string Address() const { return "unix:" + (folder_.Path() / "native").string(); }

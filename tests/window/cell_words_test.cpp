@@ -4,8 +4,11 @@
 // and a press action that is a release of the cell.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "window/window_support.h"
 
@@ -26,7 +29,7 @@ struct Words {
 // Every listed cell reads as given, as assistive technology reads it.
 void ExpectWords(qt::MainWindow& w, const std::vector<Words>& cells) {
     for (const Words& c : cells) {
-        QAccessibleInterface* cell = Accessible(w.Cell(c.board, c.index));
+        QAccessibleInterface* cell = CellAccessible(w, c.board, c.index);
         ASSERT_NE(cell, nullptr);
         const QString board = c.board == 0 ? "Your board, " : "Computer's board, ";
         EXPECT_EQ(cell->text(QAccessible::Name), c.name) << c.board << ":" << c.index;
@@ -36,10 +39,10 @@ void ExpectWords(qt::MainWindow& w, const std::vector<Words>& cells) {
 
 TEST_F(CellWords, EachCellReadsWhatItShowsInEveryState) {
     ExpectWords(W(), {{0, 0, "A10, water"}, {0, 99, "J1, water"}, {1, 9, "J10, water"}, {1, 90, "A1, water"}});
-    QAccessibleInterface* cell = Accessible(W().Cell(0, 0));
+    QAccessibleInterface* cell = CellAccessible(W(), 0, 0);
     EXPECT_EQ(cell->role(), QAccessible::Button);
     EXPECT_TRUE(cell->state().focusable);
-    EXPECT_FALSE(Accessible(W().Cell(0, 1))->state().focusable);  // one Tab stop a board
+    EXPECT_FALSE(CellAccessible(W(), 0, 1)->state().focusable);  // one Tab stop a board
     EXPECT_EQ(Accessible(W().BoardBackground(0))->text(QAccessible::Name), "Your board");
     EXPECT_EQ(Accessible(W().BoardBackground(1))->text(QAccessible::Name), "Computer's board");
 
@@ -81,7 +84,7 @@ TEST_F(CellWords, TheComputersShipsReadAsWaterUntilTheRevealAndAsShipsAfterIt) {
     Exchange(shipCells[0], 99);
     Exchange(shipCells[1], 98);
     for (int i = 0; i < kCells; ++i) {
-        const QString name = Accessible(W().Cell(1, i))->text(QAccessible::Name);
+        const QString name = CellAccessible(W(), 1, i)->text(QAccessible::Name);
         const QString state = name.section(", ", 1);
         EXPECT_TRUE(state == "water" || (state == "hit" && (i == shipCells[0] || i == shipCells[1])))
             << name.toStdString();
@@ -104,30 +107,39 @@ TEST_F(CellWords, TheComputersShipsReadAsWaterUntilTheRevealAndAsShipsAfterIt) {
     for (const ShipClass& info : kFleet) {
         for (int n = 0; n < info.length; ++n, ++k) {
             const int cell = shipCells[k];
-            const QString state = Accessible(W().Cell(1, cell))->text(QAccessible::Name).section(", ", 1);
+            const QString state = CellAccessible(W(), 1, cell)->text(QAccessible::Name).section(", ", 1);
             EXPECT_EQ(state, QString::fromStdString(English({kShipTexts[info.ship].name})) + (k < 2 ? ", hit" : ""))
                 << cell;
         }
     }
 }
 
+// The tooltip shown when the pointer rests on the middle of a cell.
+QString TooltipOf(const qt::MainWindow& w, int board, int index) {
+    qt::BoardWidget* cells = w.Board(board);
+    const QPoint middle = cells->CellRect(index).center();
+    QHelpEvent rest(QEvent::ToolTip, middle, cells->mapToGlobal(middle));
+    QApplication::sendEvent(cells, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 TEST_F(CellWords, TooltipsNameTheCellsAsTheMoveLogDoes) {
     StartBattle(LeftAlignedFleet(), StandingFleet());
     Exchange(37, 64);
     EXPECT_EQ(W().MoveLog()->toPlainText(), ": None :\n: 'P1' :: H7 :: :\n: 'P2' :: E4 :: :\n");
-    EXPECT_EQ(W().Cell(1, 37)->toolTip(), "H7");
-    EXPECT_EQ(W().Cell(0, 64)->toolTip(), "E4");
+    EXPECT_EQ(TooltipOf(W(), 1, 37), "H7");
+    EXPECT_EQ(TooltipOf(W(), 0, 64), "E4");
     for (int board = 0; board < 2; ++board) {
         for (int i = 0; i < kCells; ++i) {
             const QString name = QString(QChar('A' + i % 10)) + QString::number(10 - i / 10);
-            EXPECT_EQ(W().Cell(board, i)->toolTip(), name);
+            EXPECT_EQ(TooltipOf(W(), board, i), name);
         }
     }
 }
 
 TEST_F(CellWords, ThePressActionIsAReleaseOfTheCell) {
     const auto press = [&](int board, int index) {
-        QAccessibleActionInterface* action = Accessible(W().Cell(board, index))->actionInterface();
+        QAccessibleActionInterface* action = CellAccessible(W(), board, index)->actionInterface();
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
@@ -143,7 +155,7 @@ TEST_F(CellWords, ThePressActionIsAReleaseOfTheCell) {
     press(1, 0);
     EXPECT_TRUE(CellShows(1, 0, Picture::FGHit));
     ASSERT_NO_FATAL_FAILURE(WaitForTheComputersShot());
-    EXPECT_EQ(Accessible(W().Cell(0, 99))->text(QAccessible::Name), "J1, miss");
+    EXPECT_EQ(CellAccessible(W(), 0, 99)->text(QAccessible::Name), "J1, miss");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ using KeyboardPlay = WindowFixture;
 TEST_F(KeyboardPlay, AWholeGameWithKeysOnlyFromTheLevelToTheWinAndANewGame) {
     // At start the focus waits on the human's board, unframed.
     EXPECT_EQ(FocusedCell(), std::make_pair(0, 0));
-    EXPECT_FALSE(W().Cell(0, 0)->FocusFrameShown());
+    EXPECT_FALSE(W().Board(0)->FocusFrameShown(0));
 
     // The level: Tab past the computer's board to the level buttons.
     Press(Qt::Key_Tab);
@@ -72,7 +72,7 @@ TEST_F(KeyboardPlay, AWholeGameWithKeysOnlyFromTheLevelToTheWinAndANewGame) {
     // The battle opens and the focus goes to the board to fire at.
     ASSERT_TRUE(WaitUntil([&] { return Text(LabelId::PromptLine) == "Battle!"; }));
     EXPECT_EQ(FocusedCell(), std::make_pair(1, 0));
-    EXPECT_TRUE(W().Cell(1, 0)->FocusFrameShown());
+    EXPECT_TRUE(W().Board(1)->FocusFrameShown(0));
 
     // Every shot a key: the computer's fleet sunk, the computer missing.
     const std::vector<int> targets = ShipCells(computer);
@@ -136,21 +136,21 @@ TEST_F(KeyboardPlay, TabStopsAtOneCellOfEachBoard) {
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);  // board 1's focus cell is now 11
     std::vector<QWidget*> stops;
+    std::vector<std::pair<int, int>> cells;  // the focused cell at each stop, if any
     for (int tab = 0; tab < 20; ++tab) {
         Press(Qt::Key_Tab);
         stops.push_back(Focused());
+        cells.push_back(FocusedCell());
     }
-    const auto count = [&](QWidget* w) { return std::count(stops.begin(), stops.begin() + 10, w); };
+    const auto count = [&](std::pair<int, int> cell) { return std::count(cells.begin(), cells.begin() + 10, cell); };
     // One round of the Tab chain holds each board's focus cell once and
     // no other cell.
     const auto cycle = std::find(stops.begin() + 1, stops.end(), stops.front()) - stops.begin();
     ASSERT_GT(cycle, 2);
     ASSERT_LE(cycle, 10);
-    EXPECT_EQ(count(W().Cell(0, 11)), 1);
-    EXPECT_EQ(count(W().Cell(1, 0)), 1);
-    int cells = 0;
-    for (int k = 0; k < cycle; ++k) cells += qobject_cast<qt::CellWidget*>(stops[k]) != nullptr;
-    EXPECT_EQ(cells, 2);
+    EXPECT_EQ(count({0, 11}), 1);
+    EXPECT_EQ(count({1, 0}), 1);
+    EXPECT_EQ(std::count_if(cells.begin(), cells.begin() + cycle, [](auto c) { return c.first >= 0; }), 2);
     EXPECT_TRUE(std::find(stops.begin(), stops.end(), W().LevelButton(6)) != stops.end());
 }
 
@@ -177,40 +177,40 @@ TEST_F(KeyboardPlay, SpaceReturnAndEnterDoWhatAMouseReleaseDoes) {
 TEST_F(KeyboardPlay, TheFocusFrameShowsOnceTheKeyboardIsUsedAndReadsOnBothSeas) {
     // A mouse player sees no frame: the start's focus is unframed, and a
     // click does not take the focus.
-    const QImage plain = W().Cell(0, 0)->grab().toImage();
-    EXPECT_FALSE(W().Cell(0, 0)->FocusFrameShown());
+    const QImage plain = CellImage(0, 0);
+    EXPECT_FALSE(W().Board(0)->FocusFrameShown(0));
     Click(0, 33);
     EXPECT_EQ(FocusedCell(), std::make_pair(0, 0));
-    EXPECT_FALSE(W().Cell(0, 33)->FocusFrameShown());
+    EXPECT_FALSE(W().Board(0)->FocusFrameShown(33));
 
     // A key shows it on the focus cell, and the next cell takes it along.
     Press(Qt::Key_Right);
-    EXPECT_TRUE(W().Cell(0, 1)->FocusFrameShown());
-    EXPECT_FALSE(W().Cell(0, 0)->FocusFrameShown());
-    EXPECT_EQ(W().Cell(0, 0)->grab().toImage(), plain);
-    const QImage framed = W().Cell(0, 1)->grab().toImage();
+    EXPECT_TRUE(W().Board(0)->FocusFrameShown(1));
+    EXPECT_FALSE(W().Board(0)->FocusFrameShown(0));
+    EXPECT_EQ(CellImage(0, 0), plain);
+    const QImage framed = CellImage(0, 1);
     // Outside black, then two pixels of the frame colour, all round the
     // part of the cell no neighbour covers (24 x 24 pixels).
     for (const QPoint p : {QPoint(0, 0), QPoint(23, 12), QPoint(12, 23), QPoint(0, 23)}) {
-        EXPECT_EQ(framed.pixelColor(p), qt::CellWidget::FrameEdgeColour()) << p.x() << "," << p.y();
+        EXPECT_EQ(framed.pixelColor(p), qt::BoardWidget::FrameEdgeColour()) << p.x() << "," << p.y();
     }
     for (const QPoint p : {QPoint(1, 1), QPoint(2, 12), QPoint(22, 12), QPoint(12, 21), QPoint(21, 2)}) {
-        EXPECT_EQ(framed.pixelColor(p), qt::CellWidget::FrameColour()) << p.x() << "," << p.y();
+        EXPECT_EQ(framed.pixelColor(p), qt::BoardWidget::FrameColour()) << p.x() << "," << p.y();
     }
     // The picture still shows inside.
-    EXPECT_EQ(framed.copy(5, 5, 14, 14), W().Cell(0, 2)->grab().toImage().copy(5, 5, 14, 14));
+    EXPECT_EQ(framed.copy(5, 5, 14, 14), CellImage(0, 2).copy(5, 5, 14, 14));
 
     // The frame colour stands out from either sea (the board's water and
     // the darkened board of a lost game).
     for (const Picture sea : {Picture::BGWater, Picture::BGWater2}) {
         const QColor mean = MeanColour(W().Pictures()[sea].toImage());
-        EXPECT_GE(Contrast(qt::CellWidget::FrameColour(), mean), 4.5) << PictureFile(sea);
+        EXPECT_GE(Contrast(qt::BoardWidget::FrameColour(), mean), 4.5) << PictureFile(sea);
     }
 
     // Leaving the board takes the frame away, coming back brings it back.
     ASSERT_NO_FATAL_FAILURE(TabTo(1));
-    EXPECT_FALSE(W().Cell(0, 1)->FocusFrameShown());
-    EXPECT_TRUE(W().Cell(1, 0)->FocusFrameShown());
+    EXPECT_FALSE(W().Board(0)->FocusFrameShown(1));
+    EXPECT_TRUE(W().Board(1)->FocusFrameShown(0));
 }
 
 TEST_F(KeyboardPlay, TheFocusFollowsTheGameOnlyFromABoard) {

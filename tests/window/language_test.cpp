@@ -3,10 +3,14 @@
 // the program is, with the locale in its environment and the language it
 // should speak in VORLANE_TEST_LANGUAGE; they also run with the other
 // window tests under C.UTF-8, in English.
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
+#include "window/help_boxes.h"
 #include "window/text_fit.h"
 #include "window/window_support.h"
 
@@ -26,37 +30,42 @@ struct Language {
     const char* humanWins;
     const char* cellWords;    // the description of the human's cell A10 at the start
     const char* qtCopy;       // Qt's own: the Copy of a text's context menu
+    const char* noMoves;      // the move log's line before the first move
 };
 
 const Language kLanguages[] = {
     {"en", {"&File", "&Clean Print", "&Print Grid", "&New Game", "&Help"}, "Player 1's Turn",
      "Place Your 'Aircraft Carrier'.", "Place Your 'Vorlane'.",
      "You can't place your Vorlane because it is collided with another ship.", "P2 'Carrier' is down!",
-     "Game Over!  P1 Wins!", "Your board, A10, water", "&Copy"},
+     "Game Over!  P1 Wins!", "Your board, A10, water", "&Copy", ": None :"},
     {"de", {"&Datei", "Anzeige &löschen", "&Raster zeigen", "&Neues Spiel", "&Hilfe"},
      "Spieler 1 ist am Zug",
-     "Setze deinen „Flugzeugträger“.", "Setze deine „Vorlane“.",
+     "Setze deinen Flugzeugträger.", "Setze deine Vorlane.",
      "Du kannst deine Vorlane nicht setzen, weil sie mit einem anderen Schiff kollidiert.",
-     "P2: „Flugzeugträger“ versenkt!", "Spielende!  P1 gewinnt!", "Dein Spielfeld, A10, Meer",
-     "&Kopieren"},
+     "P2: Flugzeugträger versenkt!", "Spielende!  P1 gewinnt!", "Dein Spielfeld, A10, Meer",
+     "&Kopieren", ": Keine :"},
     {"fr", {"&Fichier", "&Effacer l’affichage", "Afficher la &grille", "&Nouvelle partie", "&Aide"},
-     "Au tour du joueur 1", "Placez votre « Porte-avions ».", "Placez votre « Vorlane ».",
+     "Au tour du joueur 1", "Placez votre porte-avions.", "Placez votre Vorlane.",
      "Vous ne pouvez pas placer votre Vorlane, car il heurte un autre navire.",
-     "P2 : « Porte-avions » coulé !", "Partie terminée !  P1 gagne !", "Votre grille, A10, mer",
-     "Cop&ier"},
+     "P2 : porte-avions coulé !", "Partie terminée !  P1 gagne !", "Votre grille, A10, mer",
+     "Cop&ier", ": Aucun :"},
     {"es", {"&Archivo", "&Limpiar pantalla", "&Mostrar cuadrícula", "&Nueva partida", "A&yuda"},
-     "Turno del jugador 1", "Coloca tu «Portaaviones».", "Coloca tu «Vorlane».",
-     "No puedes colocar tu Vorlane porque choca con otro barco.", "¡P2: «Portaaviones» hundido!",
-     "¡Fin de la partida!  ¡Gana P1!", "Tu tablero, A10, mar", "&Copiar"},
+     "Turno del jugador 1", "Coloca tu portaaviones.", "Coloca tu Vorlane.",
+     "No puedes colocar tu Vorlane porque choca con otro barco.", "¡Portaaviones de P2 hundido!",
+     "¡Fin de la partida!  ¡Gana P1!", "Tu tablero, A10, mar", "&Copiar", ": Ninguna :"},
     {"ru", {"&Файл", "&Очистить вывод", "Вывести се&тку", "&Новая игра", "&Справка"},
      "Ход игрока 1",
-     "Разместите «Авианосец».", "Разместите «Ворлейн».",
+     "Разместите авианосец.", "Разместите Ворлейн.",
      "Вы не можете разместить свой Ворлейн: он сталкивается с другим кораблём.",
-     "P2: «Авианосец» потоплен!", "Игра окончена!  Победа P1!", "Ваше поле, A10, море", "&Копировать"},
+     "P2: авианосец потоплен!", "Игра окончена!  Победа P1!", "Ваше поле, A10, море", "&Копировать", ": Нет :"},
 };
 
+// The language the test runs in (VORLANE_TEST_LANGUAGE): "de", or a
+// regional variant, "de_CH", which reads as its language in these texts.
+QString TestLanguage() { return qEnvironmentVariable("VORLANE_TEST_LANGUAGE", "en"); }
+
 const Language& Expected() {
-    const QString code = qEnvironmentVariable("VORLANE_TEST_LANGUAGE", "en");
+    const QString code = TestLanguage().section('_', 0, 0);
     for (const Language& l : kLanguages) {
         if (code == l.code) return l;
     }
@@ -87,7 +96,8 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
 
     EXPECT_EQ(Plain(Text(LabelId::TurnLine)), l.turn);
     EXPECT_EQ(Plain(Text(LabelId::PromptLine)), l.firstPrompt);
-    EXPECT_EQ(Plain(W().Cell(0, 0)->accessibleDescription()), l.cellWords);
+    EXPECT_EQ(Plain(W().MoveLog()->toPlainText()), QString(l.noMoves) + "\n");
+    EXPECT_EQ(Plain(CellAccessible(W(), 0, 0)->text(QAccessible::Description)), l.cellWords);
 
     // The Carrier in cells 2..6 of the top line; the Vorlane from cell 0
     // to the right would cross it.
@@ -119,6 +129,27 @@ TEST_F(WindowLanguage, MenusTurnPromptRefusalSinkingAndGameOverReadInTheDesktopL
         const auto id = static_cast<LabelId>(i);
         if (Text(id) != QString::fromStdString(English(LabelOf(ViewOf(G()), id).text))) expectFits(id);
     }
+}
+
+// How to Play reads in the locale's language, and where a region writes
+// it otherwise in the region's own words: a word of its own and none of
+// the other region's.
+TEST_F(WindowLanguage, HowToPlayReadsInTheLocalesLanguageAndRegion) {
+    const struct {
+        const char* code;
+        const char* says;
+        const char* never;  // nullptr: no other region's words to miss
+    } variants[] = {
+        {"en", "computer", nullptr},        {"fr", "ordinateur", nullptr},  {"ru", "компьютер", nullptr},
+        {"de", "schießt", "schiesst"},      {"de_CH", "schiesst", "ß"},
+        {"es", "ordenador", "computadora"}, {"es_419", "computadora", "ordenador"},
+    };
+    const auto v = std::find_if(std::begin(variants), std::end(variants),
+                                [](const auto& row) { return TestLanguage() == row.code; });
+    ASSERT_NE(v, std::end(variants)) << TestLanguage().toStdString();
+    const QString help = qt::HowToPlayText();
+    EXPECT_TRUE(help.contains(v->says)) << v->says;
+    EXPECT_FALSE(v->never != nullptr && help.contains(v->never)) << v->never;
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 // refused with the reason, at once.
 #include <sys/stat.h>
 
+#include <system_error>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "view/pictures.h"
 #include "window/picture_file.h"
+#include "window/picture_table.h"
+#include "support/thread_limited_child.h"
 #include "window/window_support.h"
 
 namespace vorlane::testing {
@@ -50,6 +56,24 @@ TEST(PictureFile, EveryPictureReadsWholeAndNoCutOneIsTaken) {
     }
 }
 
+// Every picture file of the game at every scale, decoded once, is the image
+// Qt's own reader makes of it, pixel for pixel and in the same format.
+TEST(PictureFile, EachPictureIsTheImageQtsReaderMakes) {
+    const QDir images(SourceFolder("Images"));
+    const QStringList files = images.entryList({"*.gif"}, QDir::Files);
+    ASSERT_EQ(files.size(), 3 * kPictureFileCount);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QString reason;
+        const QImage read = qt::ReadPictureFile(images.filePath(name), reason);
+        QImage qts = QImageReader(images.filePath(name)).read();
+        qts.setDevicePixelRatio(1.0);
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(read.format(), qts.format());
+        EXPECT_EQ(read, qts);
+    }
+}
+
 TEST(PictureFile, WhatIsNotAPictureFileIsNamed) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -81,6 +105,29 @@ TEST(PictureFile, WhatIsNotAPictureFileIsNamed) {
     QString reason;
     EXPECT_TRUE(qt::ReadPictureFile(dir.filePath("words.gif"), reason).isNull());
     EXPECT_TRUE(reason.startsWith("The picture is")) << reason.toStdString();
+}
+
+// Where no thread can be created, the pictures are read all the same, on
+// the window's thread: those of 1x alongside the fonts, and the background
+// drawn for a finer scale after the picture files (in a child process that may have no
+// thread besides its main one).
+TEST(PictureTable, WithoutAThreadThePicturesAreReadOnTheWindowsThread) {
+    if (!InThreadLimitedChild()) return RunInThreadLimitedChild(1);
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are not limited";
+    bool meanwhile = false;
+    QString error;
+    const std::optional<qt::PictureTable> table =
+        qt::PictureTable::LoadAlongside(SourceFolder("Images"), error, [&] { meanwhile = true; });
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_TRUE(meanwhile);
+    const std::optional<qt::PictureImages> images = qt::PictureTable::Read(SourceFolder("Images"), error, 2);
+    ASSERT_TRUE(images) << error.toStdString();
+    // A new window's pictures, drawn for the scale, and its background.
+    for (const Picture p : {Picture::Grid, Picture::Grid2, Picture::BGWater}) {
+        const int i = static_cast<int>(p);
+        EXPECT_EQ(images->Files[i][1].size(), images->Sizes[i] * 2) << PictureFile(p);
+    }
+    EXPECT_FALSE(images->Background.isNull());
 }
 
 }  // namespace

@@ -1,14 +1,26 @@
 #!/bin/sh
-# The program as a player starts it, on an X server (scripts/run_on_xvfb.sh):
+# The program as a player starts it, on an X server (scripts/run_on_xvfb.sh),
+# on a troubled or constrained desktop:
 #   silent-server   its sound server takes the connection and never answers
-#                   (PULSE_SERVER names a listening socket nothing reads):
-#                   a click on a board is answered, and Ctrl+Q ends the
-#                   program within a few seconds all the same;
+#                   (PULSE_SERVER names a listening socket nothing reads);
 #   closed-streams  started with standard error closed (`2>&-`) and no
 #                   XDG_RUNTIME_DIR, so that Qt has a warning to write at
-#                   once: its window shows, and Ctrl+Q ends it.
-# Deadlines are guards against a hang, far beyond what the program needs.
-#   program_streams_check.sh MODE PROGRAM
+#                   once;
+#   memory-KB       with its address space limited to KB kilobytes
+#                   (`ulimit -v KB`);
+#   threads-N       with at most N threads at once (the main one counted),
+#                   through the library THREAD_LIMIT loaded before the
+#                   program's own (LD_PRELOAD): with 4, Qt has the threads
+#                   it needs and the sound has none, which the program says
+#                   in one line; with 2, Qt lacks the thread its D-Bus
+#                   connection needs, and the program ends at once with a
+#                   line saying so and status 2.
+# Each start that shows its window is played: the fleet is placed and three
+# shots fired with real clicks, each answered on the screen; Ctrl+Q then
+# ends the program with status 0, and standard error holds what the mode
+# expects. Deadlines are guards against a hang, far beyond what the program
+# needs.
+#   program_streams_check.sh MODE PROGRAM [THREAD_LIMIT]
 set -u
 mode=$1
 program=$2
@@ -25,6 +37,12 @@ fail() {
     [ -s "$work/err" ] && cat "$work/err" >&2
     exit 1
 }
+
+# What standard error must hold at the end: exactly these lines.
+expected=""
+# A private runtime folder, so that Qt has nothing to say about it.
+mkdir -m 700 "$work/runtime"
+quiet="env SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/runtime"
 
 case $mode in
 silent-server)
@@ -48,6 +66,29 @@ closed-streams)
     env -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy "$program" >"$work/out" 2>&- &
     pid=$!
     ;;
+memory-*)
+    (ulimit -v "${mode#memory-}" && exec $quiet "$program") >"$work/out" 2>"$work/err" &
+    pid=$!
+    ;;
+threads-*)
+    limit=${mode#threads-}
+    LD_PRELOAD=$3 VORLANE_TEST_THREAD_LIMIT=$limit $quiet "$program" >"$work/out" 2>"$work/err" &
+    pid=$!
+    if [ "$limit" -lt 4 ]; then
+        # No window: the program ends on its own, with its reason.
+        for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && fail "the program did not end within a minute"
+        wait "$pid"
+        status=$?
+        pid=""
+        [ "$status" -eq 2 ] || fail "the program ended with status $status"
+        tail -n 1 "$work/err" | grep -q '^vorlane: cannot start: no thread can be created: ' ||
+            fail "the program's last line does not say that no thread can be created"
+        echo "program check ($mode): ok"
+        exit 0
+    fi
+    expected="vorlane: no sound: its thread cannot be started: Resource temporarily unavailable"
+    ;;
 *)
     fail "unknown mode"
     ;;
@@ -59,30 +100,48 @@ if [ -z "$window" ]; then
     fail "no window after a minute"
 fi
 
-# Cell 0 of board 1, in the client area under the menu bar
-# (scripts/window_geometry.sh). The first click on a board sets up the
-# sound; it puts the Carrier's anchor there, which the window shows.
+# The cells lie in the client area under the menu bar
+# (scripts/window_geometry.sh).
 . "$(dirname "$0")/../../scripts/window_geometry.sh"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - CLIENT_HEIGHT))
-cell() {
-    import -window "$window" -crop "${CELL_SIZE}x${CELL_SIZE}+${BOARD1_LEFT}+$((menu + BOARD1_TOP))" +repage \
-        "$work/$1.png" 2>/dev/null
+# Cell INDEX of the board whose cell 0 lies at LEFT TOP: its top-left
+# corner in the window (x, y), a click on its centre, and the cell as the
+# screen shows it.
+corner() { x=$(($1 + CELL_PITCH * ($3 % 10))) y=$((menu + $2 + CELL_PITCH * ($3 / 10))); }
+press() { corner "$@"; xdotool mousemove --window "$window" $((x + CELL_SIZE / 2)) $((y + CELL_SIZE / 2)) click 1; }
+looks() { corner "$@"; import -window "$window" -crop "${CELL_SIZE}x${CELL_SIZE}+$x+$y" +repage rgb:- | md5sum; }
+# A click on a cell, answered when the screen shows the cell changed: the
+# window draws and plays. With "again", the click is repeated until then: a
+# shot at the computer's board lands once its fleet is placed and its last
+# shot fired.
+answered() { # WHAT once|again LEFT TOP INDEX
+    what=$1 repeat=$2
+    shift 2
+    before=$(looks "$@") || fail "cannot read the window"
+    start=$(date +%s%N)
+    press "$@"
+    for _ in $(seq 200); do
+        if [ "$(looks "$@")" != "$before" ]; then
+            echo "$what was answered within $((($(date +%s%N) - start) / 1000000)) ms"
+            return 0
+        fi
+        sleep 0.3
+        [ "$repeat" = again ] && xdotool click 1  # where the pointer is
+    done
+    fail "$what was not answered within a minute"
 }
-cell before || fail "cannot read the window"
-xdotool mousemove --window "$window" $((BOARD1_LEFT + CELL_SIZE / 2)) $((menu + BOARD1_TOP + CELL_SIZE / 2)) click 1
-answered=""
-start=$(date +%s%N)
-for _ in $(seq 100); do
-    cell after
-    if [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" != 0 ]; then
-        answered=$((($(date +%s%N) - start) / 1000000))
-        break
-    fi
-    sleep 0.1
+
+# The fleet along the left edge: each ship's anchor (the first click on a
+# board also sets up the sound), then the cell to its right; three shots at
+# the computer's first line.
+for row in 0 2 4 6 8; do
+    answered "the anchor on line $row" once "$BOARD1_LEFT" "$BOARD1_TOP" $((row * 10))
+    press "$BOARD1_LEFT" "$BOARD1_TOP" $((row * 10 + 1))
 done
-[ -n "$answered" ] || fail "the click on the board was not answered within ten seconds"
-echo "the click was answered within ${answered} ms"
+for index in 0 4 8; do
+    answered "the shot at cell $index" again "$BOARD2_LEFT" "$BOARD2_TOP" "$index"
+done
 
 # Without a window manager the keyboard follows the pointer, which is in
 # the window: Ctrl+Q reaches it.
@@ -98,4 +157,7 @@ status=$?
 pid=""
 echo "the program ended $((($(date +%s%N) - start) / 1000000)) ms after Ctrl+Q"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+if [ "$mode" != closed-streams ] && [ "$mode" != silent-server ]; then
+    [ "$(cat "$work/err")" = "$expected" ] || fail "standard error does not hold exactly: ${expected:-nothing}"
+fi
 echo "program check ($mode): ok"

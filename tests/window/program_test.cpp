@@ -193,41 +193,63 @@ TEST(Program, WithoutADisplayItSaysSoInOneLine) {
     }
 }
 
-// --help and --version answer on standard output and end with status 0
-// without a window: they need no display, so they cannot have opened one.
-// Output that cannot be written is an error.
-TEST(Program, HelpAndVersionAnswerWithoutAWindow) {
+// --help (or -h) and --version answer on standard output and end with
+// status 0 without a window: they need no display, so they cannot have
+// opened one. Output that cannot be written, full or closed, is an error
+// (status 1). An option the game does not know is named on standard error
+// with a pointer to --help (status 2); Qt's own options, with their
+// values, are passed over.
+TEST(Program, TheCommandLineIsAnsweredWithoutAWindow) {
+    enum class Output { Pipe, Full, Closed };
     const struct {
         QStringList args;
-        const char* firstLine;  // nullptr: nothing is written
-        const char* output;     // where standard output goes; empty: a pipe
+        const char* firstLine;  // on standard output; nullptr: nothing
+        const char* error;      // how standard error starts; nullptr: nothing
+        Output output;
         int code;
     } cases[] = {
-        {{"--help"}, "Usage: vorlane [--help | --version]", "", 0},
-        {{"--version"}, "vorlane " VORLANE_VERSION, "", 0},
-        {{"-platform", "xcb", "--version", "--help"}, "vorlane " VORLANE_VERSION, "", 0},
-        {{"--help"}, nullptr, "/dev/full", 1},
+        {{"--help"}, "Usage: vorlane [--help | --version]", nullptr, Output::Pipe, 0},
+        {{"-h"}, "Usage: vorlane [--help | --version]", nullptr, Output::Pipe, 0},
+        {{"--version"}, "vorlane " VORLANE_VERSION, nullptr, Output::Pipe, 0},
+        {{"-platform", "xcb", "--version", "--help"}, "vorlane " VORLANE_VERSION, nullptr, Output::Pipe, 0},
+        {{"-style=fusion", "--platform", "offscreen", "-h"}, "Usage: vorlane [--help | --version]", nullptr,
+         Output::Pipe, 0},
+        {{"--help"}, nullptr, "vorlane: cannot write to standard output", Output::Full, 1},
+        {{"--help"}, nullptr, "vorlane: cannot write to standard output", Output::Closed, 1},
+        {{"--version"}, nullptr, "vorlane: cannot write to standard output", Output::Closed, 1},
+        {{"--bogus"}, nullptr, "vorlane: unknown option '--bogus'; try 'vorlane --help'\n", Output::Pipe, 2},
+        {{"-x", "--help"}, nullptr, "vorlane: unknown option '-x'; try 'vorlane --help'\n", Output::Pipe, 2},
+        {{"-platform", "-h"}, nullptr, nullptr, Output::Pipe, -1},  // -h is the platform's name: the game starts
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString() + " > " + c.output);
+        SCOPED_TRACE(c.args.join(' ').toStdString() + (c.output == Output::Full     ? " >/dev/full"
+                                                       : c.output == Output::Closed ? " 1>&-"
+                                                                                    : ""));
         QProcess run;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
             e.remove(name);
         }
         run.setProcessEnvironment(e);
-        if (*c.output != 0) run.setStandardOutputFile(c.output);
+        if (c.output == Output::Full) run.setStandardOutputFile("/dev/full");
+        if (c.output == Output::Closed) run.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
         run.start(VORLANE_PROGRAM, c.args);
         ASSERT_TRUE(run.waitForFinished(60000)) << "the program did not stop";
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.exitCode(), c.code);
         const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-        if (c.firstLine != nullptr) {
-            EXPECT_EQ(out.section('\n', 0, 0), c.firstLine) << out.toStdString();
-            EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        if (c.code < 0) {
+            // No display: the start of the game says so, and names no option.
+            EXPECT_TRUE(err.startsWith("vorlane: cannot open a display")) << err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.exitCode(), c.code);
+        EXPECT_EQ(out.section('\n', 0, 0), c.firstLine ? c.firstLine : "") << out.toStdString();
+        if (c.error != nullptr) {
+            EXPECT_TRUE(err.startsWith(c.error)) << err.toStdString();
+            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
         } else {
-            EXPECT_TRUE(err.startsWith("vorlane: cannot write to standard output")) << err.toStdString();
+            EXPECT_TRUE(err.isEmpty()) << err.toStdString();
         }
     }
 }

@@ -3,6 +3,9 @@
 // routes them; on Wayland (a headless weston) it is drawn over the main
 // window's own controls. Both are checked on what the server shows: the
 // same size, colour, hole, places and times.
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@ namespace {
 bool OnWayland() { return !qt::ReticleWindow::CanPlaceWindows(); }
 
 QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
 
 // The whole screen as the display server shows it. A Wayland client cannot
 // read the screen itself; the compositor's screenshooter can.
@@ -147,7 +151,7 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     Exchange(9, aimed);
     const auto holeOnCell = [&](int index) {
         const QRect hole(ring->mapToGlobal(QPoint(19, 19)), QSize(10, 10));
-        const QRect cell = GlobalRect(W().Cell(0, index));
+        const QRect cell = CellOnScreen(W(), 0, index);
         return cell.contains(hole) && (hole.center() - cell.center()).manhattanLength() <= 2;
     };
     ASSERT_TRUE(WaitUntil([&] { return holeOnCell(aimed); }));
@@ -160,25 +164,73 @@ TEST_F(Ring, HidesParkedDuringPlacementThenMarksTheAimAndLetsClicksThroughItsHol
     // A click in the hole reaches the aimed cell; one on the ring, over the
     // cell below it, does not reach that cell.
     const QPoint centre = ring->mapToGlobal(QPoint(24, 24));
-    QSignalSpy onAimed(W().Cell(0, aimed), &qt::CellWidget::released);
-    QSignalSpy onBelow(W().Cell(0, aimed + 10), &qt::CellWidget::released);
+    QSignalSpy released(W().Board(0), &qt::BoardWidget::released);
+    const auto releases = [&](int cell) {
+        return std::count_if(released.begin(), released.end(),
+                             [cell](const QList<QVariant>& args) { return args.at(0).toInt() == cell; });
+    };
     ClickOnScreen(W(), centre);
-    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return releases(aimed) == 1; }));
     ClickOnScreen(W(), centre + QPoint(0, 16));
     ClickOnScreen(W(), centre);
-    ASSERT_TRUE(WaitUntil([&] { return onAimed.count() == 2; }));
-    EXPECT_EQ(onBelow.count(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return releases(aimed) == 2; }));
+    EXPECT_EQ(releases(aimed + 10), 0);
     // The game went on undisturbed: still the human's turn.
     EXPECT_EQ(Text(layout::LabelId::TurnLine), "Player 1's Turn");
 
     // Where the main window goes, the ring follows its cell (a Wayland
     // client cannot move its window).
     if (OnWayland()) return;
-    const QRect cellBefore = GlobalRect(W().Cell(0, aimed));
+    const QRect cellBefore = CellOnScreen(W(), 0, aimed);
     W().move(W().pos() + QPoint(40, 30));
     EXPECT_TRUE(WaitUntil([&] {
-        return GlobalRect(W().Cell(0, aimed)) == cellBefore.translated(40, 30) && holeOnCell(aimed);
+        return CellOnScreen(W(), 0, aimed) == cellBefore.translated(40, 30) && holeOnCell(aimed);
     }));
+}
+
+// On a screen so small that the window is drawn at its smallest scale the
+// ring keeps its size in proportion to the cells (twice their pitch, as 48
+// pixels are at full size), its edge traced in device pixels, its centre
+// on the aimed cell and its hole letting clicks through to it.
+using SmallestFitRing = WindowFixture;
+
+TEST_F(SmallestFitRing, KeepsItsSizeInProportionToTheCellsAndItsHoleOnTheCell) {
+    const int pitch = CellPitch(W());
+    ASSERT_EQ(pitch, layout::kSmallestScale) << "the window is not drawn at its smallest scale";
+    qt::ReticleWindow* ring = W().Reticle();
+    const int size = layout::ScaledPixels(layout::kAimRingSize, layout::kSmallestScale);
+    EXPECT_EQ(ring->size(), QSize(size, size));
+    EXPECT_EQ(size, 2 * pitch);
+
+    StartBattle(LeftAlignedFleet(), StandingFleet());
+    ASSERT_TRUE(WaitUntil([&] { return ring->isVisible(); }));
+    const int aimed = 44;
+    Exchange(9, aimed);
+    // Within half a pixel: a ring of an even size over a cell of an odd one.
+    const auto offCentre = [&] {
+        return QRectF(GlobalRect(ring)).center() - QRectF(CellOnScreen(W(), 0, aimed)).center();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(offCentre().x()) <= 0.5 && std::abs(offCentre().y()) <= 0.5; }))
+        << "the ring's centre is " << offCentre().x() << ", " << offCentre().y() << " off the cell's";
+    const QPoint centre = GlobalRect(ring).center();
+    EXPECT_TRUE(WaitUntil([&] { return bool(ScreenShowsTheRing(W())); })) << ScreenShowsTheRing(W()).message();
+
+    // The hole lets a click through to the aimed cell; the ring, over the
+    // cell below, keeps one from that cell.
+    const QPoint onRing(0, size / 3);
+    ASSERT_FALSE(ring->Shape().contains(ring->rect().center()));
+    ASSERT_TRUE(ring->Shape().contains(ring->rect().center() + onRing));
+    ASSERT_TRUE(CellOnScreen(W(), 0, aimed + 10).contains(centre + onRing));
+    QSignalSpy released(W().Board(0), &qt::BoardWidget::released);
+    const auto releasedOn = [&](int index) {
+        return std::count_if(released.begin(), released.end(), [&](const QList<QVariant>& r) { return r[0].toInt() == index; });
+    };
+    ClickOnScreen(W(), centre);
+    ASSERT_TRUE(WaitUntil([&] { return releasedOn(aimed) == 1; }));
+    ClickOnScreen(W(), centre + onRing);
+    ClickOnScreen(W(), centre);
+    ASSERT_TRUE(WaitUntil([&] { return releasedOn(aimed) == 2; }));
+    EXPECT_EQ(releasedOn(aimed + 10), 0);
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ constexpr int kPitch = 24;
 
 QString CropFolder() { return qEnvironmentVariable("VORLANE_SCALE_CROPS", QDir::tempPath()); }
 
-// The cell's centre in device pixels, where a player's pointer lands.
-QPoint DeviceCentre(const QWidget* cell, qreal ratio) {
-    const QPointF centre = QPointF(cell->mapToGlobal(QPoint(0, 0))) + QPointF(cell->width(), cell->height()) / 2;
+// The centre of a cell on the screen in device pixels, where a player's
+// pointer lands.
+QPoint DeviceCentre(const QRect& cell, qreal ratio) {
+    const QPointF centre = QPointF(cell.topLeft()) + QPointF(cell.width(), cell.height()) / 2;
     return {static_cast<int>(std::floor(centre.x() * ratio)), static_cast<int>(std::floor(centre.y() * ratio))};
 }
 
@@ -50,7 +51,7 @@ QImage BoardOnScreen(const qt::MainWindow& w) {
     QProcess::execute("xdotool", {"mousemove", "--sync", "0", "0"});  // no pointer, no tooltip
     WaitUntil([] { return !QToolTip::isVisible(); });
     const qreal ratio = w.devicePixelRatioF();
-    const QPoint origin = w.Cell(0, 0)->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = CellOnScreen(w, 0, 0).topLeft();
     const QRect device(static_cast<int>(std::floor(origin.x() * ratio)),
                        static_cast<int>(std::floor(origin.y() * ratio)),
                        static_cast<int>(std::ceil(kBoardPixels * ratio)),
@@ -86,9 +87,9 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
     const qreal ratio = w.devicePixelRatioF();
     const auto click = [&](int board, int index) {
         if (realClicks) {
-            ClickOnXServer(DeviceCentre(w.Cell(board, index), ratio));
+            ClickOnXServer(DeviceCentre(CellOnScreen(w, board, index), ratio));
         } else {
-            QTest::mouseClick(w.Cell(board, index), Qt::LeftButton);
+            QTest::mouseClick(w.Board(board), Qt::LeftButton, {}, w.Board(board)->CellRect(index).center());
         }
     };
     const auto view = [&w] { return ViewOf(w.Game()); };
@@ -136,12 +137,11 @@ Crops PlayOpening(const qt::PictureTable& pictures, bool realClicks) {
     EXPECT_EQ(view().cells[kHuman][44], Picture::FGMiss);
     crops.battle = BoardOnScreen(w);
 
-    // Every label shows the picture drawn for its device pixels.
+    // Every cell shows the picture drawn for its device pixels.
     for (int i = 0; i < kCells; ++i) {
-        const QLabel* cell = w.Cell(0, i);
         const Picture p = view().cells[kHuman][i];
-        EXPECT_EQ(cell->pixmap().cacheKey(),
-                  pictures.For(p, cell->contentsRect().size() * ratio).cacheKey()) << i;
+        EXPECT_EQ(w.Board(0)->CellPicture(i).cacheKey(),
+                  pictures.Drawn(p, w.Board(0)->CellRect(i).size() * ratio, ratio).cacheKey()) << i;
     }
     return crops;
 }

@@ -1,7 +1,10 @@
 // The translations: every text id of the game is translated in every
 // language (or meant to stay as it is), every language has every text, and
 // every text fits its control in every language.
+#include <algorithm>
+#include <functional>
 #include <iomanip>
+#include <map>
 #include <iostream>
 #include <set>
 
@@ -14,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QLibraryInfo>
 
 #include "autoplay/autoplay.h"
 #include "view/cell_reading.h"
@@ -32,47 +34,27 @@ using layout::LabelId;
 
 const QStringList kLanguages = {"de", "es", "fr", "ru"};
 
-// A text of each id, with arguments of the kinds it takes: both sides for a
-// sinking, a level for the computer's header, a number for the counters.
-std::vector<Text> SamplesOf(const TextRow& row) {
-    if (row.english == std::string("%1 ") + (row.english + 3)) {  // "%1 '...' is down!"
-        return {{row.id, {TextId::Player1}}, {row.id, {TextId::Player2}}};
-    }
-    if (row.id == TextId::ComputerHeader) return {{row.id, {TextId::Normal}}};
-    if (std::string(row.english).find("%1") != std::string::npos) return {{row.id, {3}}};
-    return {{row.id}};
-}
-
-// Every id of the game's texts, not only those a sample of games reaches:
-// each one meant to be translated has its translation in every language,
-// but for the new ones whose translations are still to come.
-TEST(GameTexts, EveryTextIdIsTranslatedInEveryLanguage) {
-    for (const QString& language : kLanguages) {
-        SCOPED_TRACE(language.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(":/i18n/vorlane_" + language));
-        for (const TextRow& row : AllTexts()) {
-            if (!row.translated || AwaitsTranslation(row.id)) continue;
-            for (const Text& text : SamplesOf(row)) {
-                // Translated whole, or as its pattern with the argument filled in.
-                const std::string whole = English(text);
-                const bool found = !translator.translate(qt::kGameTextContext, whole.c_str()).isEmpty() ||
-                                   !translator.translate(qt::kGameTextContext, row.english).isEmpty();
-                EXPECT_TRUE(found) << row.key << ": " << whole;
-            }
-        }
-    }
-}
-
 struct Message {
     QString context, source, translation;
+    QString id;  // a text of the game's (view/texts.cpp), translated by id
+    bool finished = true;
 };
 
-std::vector<Message> ReadTs(const QString& language) {
+QStringList Placeholders(const QString& s) {
+    QStringList found;
+    for (const auto& m : QRegularExpression("%\\d").globalMatch(s)) found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The messages of a language's .ts file. `expectFinished`: each
+// translation is finished (lupdate marks one unfinished when its English
+// changed).
+std::vector<Message> ReadTs(const QString& language, bool expectFinished = true) {
     QFile file(QString("%1/translations/vorlane_%2.ts").arg(VORLANE_SOURCE_DIR, language));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     std::vector<Message> messages;
-    QString context;
+    QString context, id;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -80,11 +62,14 @@ std::vector<Message> ReadTs(const QString& language) {
             EXPECT_EQ(xml.attributes().value("language"), language);
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            id = xml.attributes().value("id").toString();
         } else if (xml.name() == u"source") {
-            messages.push_back({context, xml.readElementText(), {}});
+            messages.push_back({context, xml.readElementText(), {}, id});
         } else if (xml.name() == u"translation") {
             Message& m = messages.back();
-            EXPECT_FALSE(xml.attributes().hasAttribute("type"))
+            m.finished = !xml.attributes().hasAttribute("type");
+            EXPECT_TRUE(m.finished || !expectFinished)
                 << language.toStdString() << ": " << m.source.toStdString() << " is "
                 << xml.attributes().value("type").toString().toStdString();
             m.translation = xml.readElementText();
@@ -94,11 +79,40 @@ std::vector<Message> ReadTs(const QString& language) {
     return messages;
 }
 
-QStringList Placeholders(const QString& s) {
-    QStringList found;
-    for (const auto& m : QRegularExpression("%\\d").globalMatch(s)) found << m.captured();
-    found.sort();
-    return found;
+// Every id of the game's texts, not only those a sample of games reaches:
+// each one meant to be translated has, in every language, a finished
+// translation of its English as the table writes it today, keeping its
+// placeholders. An English text reworded in view/texts.cpp no longer
+// matches the source its translations were made from (and once lupdate has
+// run, they are marked unfinished): this fails until each language has
+// been looked at again, instead of the window showing English.
+TEST(GameTexts, EveryTextIdHasAFinishedTranslationOfItsEnglishInEveryLanguage) {
+    for (const QString& language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        std::map<QString, Message> byId;
+        for (const Message& m : ReadTs(language, false)) {
+            if (!m.id.isEmpty()) byId[m.id] = m;
+        }
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(":/i18n/game/vorlane_" + language));
+        for (const TextRow& row : AllTexts()) {
+            const QString key = QString::fromLatin1(row.key);
+            if (!row.translated) {
+                EXPECT_EQ(byId.count(key), 0u) << row.key << " is shown as it is, yet translated";
+                continue;
+            }
+            const auto found = byId.find(key);
+            ASSERT_NE(found, byId.end()) << row.key << " (\"" << row.english << "\") has no translation";
+            const Message& m = found->second;
+            EXPECT_EQ(m.source.toStdString(), row.english)
+                << row.key << ": translated from another English; update the translations (lupdate) and look again";
+            EXPECT_TRUE(m.finished) << row.key << ": the translation is not finished";
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << row.key;
+            EXPECT_EQ(Placeholders(m.translation), Placeholders(QString::fromUtf8(row.english))) << row.key;
+            // The program's catalogue of ids has it too.
+            EXPECT_EQ(translator.translate(nullptr, row.key), m.translation) << row.key;
+        }
+    }
 }
 
 TEST(Translations, EveryLanguageTranslatesEveryTextWithItsPlaceholdersAndOneMnemonic) {
@@ -126,25 +140,189 @@ TEST(Translations, EnglishLocalesLoadNoTranslation) {
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copy");
 }
 
-// While it lives, the game's and Qt's translations into `language` are
-// installed (none for "en").
-class LanguageInstalled {
-public:
-    explicit LanguageInstalled(const QString& language) {
-        if (language == "en") return;
-        EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
-        EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(&game_);
-        QCoreApplication::installTranslator(&qt_);
-    }
-    ~LanguageInstalled() {
-        QCoreApplication::removeTranslator(&qt_);
-        QCoreApplication::removeTranslator(&game_);
-    }
+// A message as the translations installed now show it: a text of the
+// game's by its id, as the window looks it up.
+QString ShownNow(const Message& m) {
+    if (!m.id.isEmpty()) return qtTrId(m.id.toUtf8().constData());
+    return QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+}
 
-private:
-    QTranslator game_, qt_;
+// Two messages are the same text: the same id, or the same context and English.
+bool SameText(const Message& a, const Message& b) {
+    return a.id.isEmpty() ? a.context == b.context && a.source == b.source : a.id == b.id;
+}
+
+// The translations InstallTranslations put in, taken out again.
+void RemoveInstalledTranslations() {
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        delete t;  // a translator takes itself out as it goes
+    }
+}
+
+// A locale's region picks its variant over its language: Switzerland and
+// Liechtenstein Swiss German, Latin America and the United States Latin
+// American Spanish; the other regions read their language's translation.
+TEST(Translations, TheLocalesRegionPicksTheVariant) {
+    EXPECT_EQ(qt::TranslatedVariants(), QStringList({"de_CH", "es_419"}));
+    const struct {
+        const char* locale;
+        const char* installed;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"},         {"de_CH", "de_CH"},   {"de_LI", "de_CH"},
+        {"es_ES", "es"}, {"es_419", "es_419"},    {"es_MX", "es_419"},  {"es_AR", "es_419"},
+        {"es_US", "es_419"}, {"fr_CH", "fr"},     {"ru_RU", "ru"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qt::InstallTranslations(*QCoreApplication::instance(), QLocale(c.locale)), c.installed)
+            << c.locale;
+        RemoveInstalledTranslations();
+    }
+}
+
+// Each variant, shown as a player of its region sees it, has every text of
+// its language, in the region's words: Swiss German no "ß" and no German
+// quotation marks (a text without either reads as in German), Latin
+// American Spanish no "ordenador" (a text it does not hold reads as in
+// Spain's); and the Latin American file holds only texts the Spanish one has.
+TEST(Translations, EveryRegionalVariantIsCompleteInItsRegionsWords) {
+    const std::vector<Message> latin = ReadTs("es_419");
+    const auto inLatinFile = [&](const Message& m) {
+        return std::any_of(latin.begin(), latin.end(),
+                           [&](const Message& l) { return SameText(l, m); });
+    };
+    const std::vector<Message> spanish = ReadTs("es");
+    for (const Message& l : latin) {
+        EXPECT_TRUE(std::any_of(spanish.begin(), spanish.end(),
+                                [&](const Message& m) { return SameText(l, m); }))
+            << "vorlane_es_419.ts holds a text vorlane_es.ts does not: " << l.source.toStdString();
+    }
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const struct {
+        const char* locale;
+        const char* language;
+        std::function<bool(const Message&)> readsAsItsLanguage;
+        QRegularExpression never;
+    } variants[] = {
+        {"de_CH", "de", [&](const Message& m) { return !m.translation.contains(germanOnly); }, germanOnly},
+        {"es_MX", "es", [&](const Message& m) { return !inLatinFile(m); }, QRegularExpression("ordenador")},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.locale);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(v.locale));
+        for (const Message& m : ReadTs(v.language)) {
+            const QString shown = ShownNow(m);
+            const std::string what = m.source.toStdString() + " -> " + shown.toStdString();
+            EXPECT_FALSE(shown.trimmed().isEmpty()) << what;
+            EXPECT_EQ(Placeholders(shown), Placeholders(m.source)) << what;
+            EXPECT_EQ(shown.count('&'), m.source.count('&')) << what;
+            EXPECT_FALSE(shown.contains(v.never)) << what;
+            if (v.readsAsItsLanguage(m)) {
+                EXPECT_EQ(shown, m.translation) << what;
+            }
+        }
+        RemoveInstalledTranslations();
+    }
+}
+
+// A row of a language's glossary (translations/glossary/<language>.md):
+// the English terms, the forms the translation uses, the English texts the
+// row does not apply to.
+struct GlossaryRow {
+    QStringList english, forms, notWhere;
 };
+
+// The rows of `language`'s glossary, with the forms of the column whose
+// heading names `column` ("(de)", "(es_419)"); a row whose cell in that
+// column is empty takes the forms of `fallback`'s column.
+std::vector<GlossaryRow> ReadGlossary(const QString& language, const QString& column, const QString& fallback) {
+    std::vector<GlossaryRow> rows;
+    QStringList heading;
+    for (const QString& line : SourceText(qPrintable("translations/glossary/" + language + ".md")).split('\n')) {
+        if (!line.startsWith('|')) continue;
+        QStringList cells = line.split('|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& c : cells) c = c.trimmed();
+        if (heading.isEmpty()) {
+            heading = cells;
+            continue;
+        }
+        if (cells.first().startsWith("---")) continue;
+        const auto cell = [&](const QString& name) {
+            for (qsizetype i = 0; i < heading.size(); ++i) {
+                if (heading[i].contains(name)) return cells.value(i);
+            }
+            ADD_FAILURE() << language.toStdString() << ": no column " << name.toStdString();
+            return QString();
+        };
+        GlossaryRow row;
+        row.english = cell("English").split(" / ");
+        const QString forms = cell(column).isEmpty() ? cell(fallback) : cell(column);
+        row.forms = forms.split(", ");
+        for (const auto& m : QRegularExpression("\"([^\"]+)\"").globalMatch(cell("Not where"))) {
+            row.notWhere << m.captured(1);
+        }
+        rows.push_back(row);
+    }
+    EXPECT_GT(rows.size(), 20u) << language.toStdString();
+    return rows;
+}
+
+QRegularExpression EnglishWord(const QString& term) {
+    return QRegularExpression("\\b" + QRegularExpression::escape(term) + "(s|'s|es)?\\b",
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// The glossaries are followed: every text whose English holds a term holds
+// the term's translation as the game shows it, in each language and
+// regional variant.
+TEST(Glossary, EveryTextWithATermUsesTheGlossarysTranslationOfIt) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* column;
+    } languages[] = {
+        {"de_DE", "de", "(de)"}, {"de_CH", "de", "(de)"},       {"fr_FR", "fr", "(fr)"},
+        {"es_ES", "es", "(es)"}, {"es_MX", "es", "(es_419)"},   {"ru_RU", "ru", "(ru)"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.locale);
+        const QString fallback = QString("(%1)").arg(l.language);
+        const std::vector<GlossaryRow> rows = ReadGlossary(l.language, l.column, fallback);
+        qt::InstallTranslations(*QCoreApplication::instance(), QLocale(l.locale));
+        for (const Message& m : ReadTs(l.language)) {
+            const QString shown = ShownNow(m);
+            for (const GlossaryRow& row : rows) {
+                if (std::any_of(row.notWhere.begin(), row.notWhere.end(),
+                                [&](const QString& text) { return m.source.contains(text); })) {
+                    continue;
+                }
+                // A longer term that holds this one counts as itself alone.
+                QString english = m.source;
+                for (const GlossaryRow& other : rows) {
+                    for (const QString& longer : other.english) {
+                        for (const QString& term : row.english) {
+                            if (longer != term && longer.contains(EnglishWord(term))) {
+                                english.remove(EnglishWord(longer));
+                            }
+                        }
+                    }
+                }
+                const bool holdsTerm = std::any_of(row.english.begin(), row.english.end(), [&](const QString& term) {
+                    return english.contains(EnglishWord(term));
+                });
+                if (!holdsTerm) continue;
+                const bool usesForm = std::any_of(row.forms.begin(), row.forms.end(), [&](const QString& form) {
+                    return shown.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(form),
+                                                             QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption));
+                });
+                EXPECT_TRUE(usesForm) << row.english.join(" / ").toStdString() << " -> "
+                                      << row.forms.join(", ").toStdString() << " in: " << shown.toStdString();
+            }
+        }
+        RemoveInstalledTranslations();
+    }
+}
 
 // One text of the game in one control: the room it has and the font the
 // window's design gives it.
@@ -245,6 +423,37 @@ TEST(Translations, TheMenuEntryAndTheAppStreamDataSpeakEveryLanguageOfTheWindow)
         EXPECT_EQ(metainfo.count(QString("<p xml:lang=\"%1\">").arg(language)), metainfo.count("<p>") - 1)
             << language.toStdString();  // every paragraph of the description but the release note's
     }
+}
+
+// The menu entry and the software centre serve a language's regions
+// alike: a German text that Swiss writing changes ("ß", „“) has its de_CH
+// text, written the Swiss way, and the Spanish texts use no word of one
+// region's ("ordenador", "computadora"; the keywords, which only find the
+// entry, may hold both).
+TEST(Translations, TheMenuEntryAndTheAppStreamDataSuitEveryRegion) {
+    const QRegularExpression germanOnly("[ßẞ„“‚‘]");
+    const QRegularExpression regional("ordenador|computadora");
+    for (const QString& line : SourceText("data/vorlane.desktop.in").split('\n')) {
+        if (line.startsWith("Keywords")) continue;
+        EXPECT_FALSE(line.contains("[de]=") && line.contains(germanOnly)) << line.toStdString();
+        EXPECT_FALSE(line.contains("[es]=") && line.contains(regional)) << line.toStdString();
+    }
+    int germanTexts = 0, swissTexts = 0;
+    QXmlStreamReader xml(SourceText("data/vorlane.metainfo.xml.in"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString language = xml.attributes().value("xml:lang").toString();
+        if (language.isEmpty()) continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (language == "de" && text.contains(germanOnly)) ++germanTexts;
+        if (language == "de_CH") {
+            ++swissTexts;
+            EXPECT_FALSE(text.contains(germanOnly)) << text.toStdString();
+        }
+        EXPECT_FALSE(language == "es" && text.contains(regional)) << text.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(swissTexts, germanTexts);
 }
 
 }  // namespace

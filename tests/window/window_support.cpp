@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -15,7 +16,7 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     : whileOpen_(std::move(whileOpen)) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<qt::MessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         text = box->text();
         icon = box->icon();
@@ -25,6 +26,18 @@ MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
     timer_.start();
 }
 
+LanguageInstalled::LanguageInstalled(const QString& language) {
+    if (language == "en") return;
+    EXPECT_TRUE(game_.load(":/i18n/vorlane_" + language));
+    EXPECT_TRUE(qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&game_);
+    QCoreApplication::installTranslator(&qt_);
+}
+
+LanguageInstalled::~LanguageInstalled() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&game_);
+}
 
 QString SourceFolder(const char* name) {
     return QString(VORLANE_SOURCE_DIR) + "/" + name;
@@ -83,15 +96,39 @@ void WindowFixture::SetUp() {
 
 void WindowFixture::TearDown() { window.reset(); }
 
+QRect CellOnScreen(const qt::MainWindow& w, int board, int index) {
+    const QRect cell = w.Board(board)->CellRect(index);
+    return {w.Board(board)->mapToGlobal(cell.topLeft()), cell.size()};
+}
+
+int CellPitch(const qt::MainWindow& w) { return w.Board(0)->CellRect(1).x() - w.Board(0)->CellRect(0).x(); }
+
+QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index) {
+    return QAccessible::queryAccessibleInterface(w.Board(board))->child(index);
+}
+
 void WindowFixture::Click(int board, int index) {
-    QTest::mouseClick(W().Cell(board, index), Qt::LeftButton);
+    QTest::mouseClick(W().Board(board), Qt::LeftButton, {}, W().Board(board)->CellRect(index).center());
 }
 
 // The picture drawn for the label's size in device pixels: at 1x the 1x
 // picture, on a HiDPI screen or a window fitted smaller another one.
 bool WindowFixture::Shows(const QLabel* label, Picture p) const {
-    const QSize devicePixels = label->contentsRect().size() * label->devicePixelRatioF();
-    return label->pixmap().cacheKey() == window->Pictures().For(p, devicePixels).cacheKey();
+    const qreal ratio = label->devicePixelRatioF();
+    return label->pixmap().cacheKey() ==
+           window->Pictures().Drawn(p, label->contentsRect().size() * ratio, ratio).cacheKey();
+}
+
+bool WindowFixture::CellShows(int board, int index, Picture p) const {
+    const qt::BoardWidget* cells = window->Board(board);
+    const qreal ratio = cells->devicePixelRatioF();
+    return cells->CellPicture(index).cacheKey() ==
+           window->Pictures().Drawn(p, cells->CellRect(index).size() * ratio, ratio).cacheKey();
+}
+
+QImage WindowFixture::CellImage(int board, int index) const {
+    const QRect cell = window->Board(board)->CellRect(index);
+    return window->Board(board)->grab(QRect(cell.topLeft(), cell.size() - QSize(1, 1))).toImage();
 }
 
 void WindowFixture::SelectLevel(int n) {
@@ -161,9 +198,8 @@ void WindowFixture::Press(int key, Qt::KeyboardModifiers modifiers) {
 QWidget* WindowFixture::Focused() const { return QApplication::focusWidget(); }
 
 std::pair<int, int> WindowFixture::FocusedCell() const {
-    const auto* cell = qobject_cast<const qt::CellWidget*>(Focused());
-    for (int board = 0; cell != nullptr && board < 2; ++board) {
-        if (window->Cell(board, cell->Index()) == cell) return {board, cell->Index()};
+    for (int board = 0; board < 2; ++board) {
+        if (Focused() == window->Board(board)) return {board, window->Board(board)->FocusCell()};
     }
     return {-1, -1};
 }

@@ -6,19 +6,22 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <QTranslator>
 
 #include "support/game_fixture.h"
 #include "support/placement_expectations.h"
 #include "view/texts.h"
-#include "window/cell_widget.h"
+#include "window/board_widget.h"
 #include "window/main_window.h"
 #include "window/reticle_window.h"
+#include "window/message_box.h"
 
 // Test failures show a QString as its text, points and sizes as numbers.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -47,12 +50,19 @@ QRect RingOnScreen(const QImage& screen);
 // of the screen in its own pixels.
 void ClickOnXServer(QPoint device);
 
+// A board cell's place on the screen, in pixels.
+QRect CellOnScreen(const qt::MainWindow& w, int board, int index);
+// The distance from one cell to the next, in the window's pixels.
+int CellPitch(const qt::MainWindow& w);
+// How assistive technology sees a board cell.
+QAccessibleInterface* CellAccessible(const qt::MainWindow& w, int board, int index);
+
 // Runs the event loop until `done` holds; false if it did not within
 // `timeoutMs`. The window's own timers tick meanwhile.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kHangGuardMs);
 
-// While it lives, closes each modal message box that opens, after noting
-// its text and icon and running `whileOpen` (boxes are modal: a test can
+// While it lives, closes each modal box the game opens (qt::MessageBox), after
+// noting its text and icon and running `whileOpen` (boxes are modal: a test can
 // only look at them from inside their own event loop).
 class MessageBoxCloser {
 public:
@@ -63,6 +73,17 @@ public:
 private:
     QTimer timer_;
     std::function<void()> whileOpen_;
+};
+
+// While it lives, the game's and Qt's translations into `language` ("de")
+// are installed (none for "en").
+class LanguageInstalled {
+public:
+    explicit LanguageInstalled(const QString& language);
+    ~LanguageInstalled();
+
+private:
+    QTranslator game_, qt_;
 };
 
 // Scripts the draws of the computer's placement of a plan on `rnd`.
@@ -87,9 +108,12 @@ protected:
 
     // A release of the left button over a cell, pressed on the same cell.
     void Click(int board, int index);
-    // Whether a cell, a ship picture or a board background shows a picture.
+    // Whether a ship picture, a board background or a cell shows a picture.
     bool Shows(const QLabel* label, Picture p) const;
-    bool CellShows(int board, int index, Picture p) { return Shows(W().Cell(board, index), p); }
+    bool CellShows(int board, int index, Picture p) const;
+    // A cell as its board shows it: the part no neighbour covers (cells
+    // are set one pixel closer than their size).
+    QImage CellImage(int board, int index) const;
 
     void SelectLevel(int n);  // a click on level button n
     void Menu(const char* name);   // the object name of a menu command: newGameAction, printGridAction ...

@@ -34,6 +34,12 @@ QWidget* Named(MainWindow& w, const char* name) {
     return widget;
 }
 
+// Where a board cell stands in the client area, in pixels.
+QRect ClientRect(MainWindow& w, int board, int index) {
+    const QRect cell = w.Board(board)->CellRect(index);
+    return {w.Board(board)->mapTo(w.centralWidget(), cell.topLeft()), cell.size()};
+}
+
 // ---------------------------------------------------------------- layout
 
 using WindowLayout = WindowFixture;
@@ -56,6 +62,7 @@ TEST_F(WindowLayout, FixedClientAreaBelowTheMenuWithACloseButtonOnly) {
     for (const QPoint p : {QPoint(3, 3), QPoint(660, 668), QPoint(330, 340)}) {
         EXPECT_EQ(client.pixelColor(p), background.pixelColor(p)) << p.x() << "," << p.y();
     }
+    ASSERT_TRUE(WaitUntil([&] { return !W().windowIcon().isNull(); })) << "the window has no icon";
     EXPECT_EQ(W().windowIcon().availableSizes(),
               QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
                             QSize(256, 256)}));
@@ -73,8 +80,6 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
         const char* name;
         QRect rect;  // pixels in the client area
     } cases[] = {
-        {"playerCell(0)", {64, 80, 25, 25}},      {"playerCell(99)", {280, 296, 25, 25}},
-        {"computerCell(0)", {360, 408, 25, 25}},   {"computerCell(99)", {576, 624, 25, 25}},
         {"playerBoardBackground", {56, 72, 257, 257}},          {"computerBoardBackground", {352, 400, 257, 257}},
         {"playerHeader", {56, 24, 257, 41}},       {"computerHeader", {352, 352, 257, 41}},
         {"title", {328, 24, 281, 41}},           {"promptLine", {328, 96, 281, 41}},
@@ -88,10 +93,15 @@ TEST_F(WindowLayout, ControlsStandAtTheirPlaces) {
     };
     for (const auto& c : cases) {
         QWidget* widget = Named(W(), c.name);
-        if (widget) {
-            EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
-        }
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(ClientRect(W(), widget), c.rect) << c.name;
     }
+    const struct {
+        int board, index;
+        QRect rect;
+    } cells[] = {{0, 0, {64, 80, 25, 25}}, {0, 99, {280, 296, 25, 25}},
+                 {1, 0, {360, 408, 25, 25}}, {1, 99, {576, 624, 25, 25}}};
+    for (const auto& c : cells) EXPECT_EQ(ClientRect(W(), c.board, c.index), c.rect) << c.board << ":" << c.index;
 }
 
 TEST_F(WindowLayout, CellsLieOverShipPicturesOverBoardBackgrounds) {
@@ -100,12 +110,14 @@ TEST_F(WindowLayout, CellsLieOverShipPicturesOverBoardBackgrounds) {
     // The middle of cell 2 of board 1, where the Carrier's picture lies.
     const QRect carrier = ClientRect(W(), W().ShipPicture(Ship::Carrier, false, 0));
     EXPECT_EQ(carrier, QRect(64, 80, 121, 25));
-    EXPECT_EQ(surface->childAt(QPoint(64 + 2 * 24 + 12, 92)), W().Cell(0, 2));
+    const QPoint middle(64 + 2 * 24 + 12, 92);
+    ASSERT_EQ(surface->childAt(middle), W().Board(0));
+    EXPECT_EQ(W().Board(0)->CellAt(W().Board(0)->mapFrom(surface, middle)), 2);
     // Between the ship and the next line of cells: the picture, then the
     // board background around the grid.
     const QList<QObject*>& order = surface->children();
     EXPECT_LT(order.indexOf(W().BoardBackground(0)), order.indexOf(W().ShipPicture(Ship::Carrier, false, 0)));
-    EXPECT_LT(order.indexOf(W().ShipPicture(Ship::PatrolBoat, true, 1)), order.indexOf(W().Cell(0, 0)));
+    EXPECT_LT(order.indexOf(W().ShipPicture(Ship::PatrolBoat, true, 1)), order.indexOf(W().Board(0)));
     EXPECT_EQ(surface->childAt(QPoint(58, 74)), W().BoardBackground(0));
 }
 
@@ -432,21 +444,24 @@ TEST(WindowSound, AMissingSoundFileLeavesTheGamePlayable) {
     ScriptedRandom rnd(3);
     qt::MainWindow window(rnd, TestPictures(), fx.path());
     window.show();
+    const auto click = [&](int board, int index) {
+        QTest::mouseClick(window.Board(board), Qt::LeftButton, {}, window.Board(board)->CellRect(index).center());
+    };
     QTest::mouseClick(window.LevelButton(1), Qt::LeftButton);
     ScriptFleet(rnd, StandingFleet());
     for (const ShipPlacement& p : LeftAlignedFleet()) {
-        QTest::mouseClick(window.Cell(0, p.anchor), Qt::LeftButton);
-        QTest::mouseClick(window.Cell(0, p.anchor + 1), Qt::LeftButton);
+        click(0, p.anchor);
+        click(0, p.anchor + 1);
     }
     ASSERT_TRUE(WaitUntil([&] { return window.Game().battleOn; }));
     // Hits on both sides ask for the missing explosion.
     rnd.PushBelow(0, 10);
     rnd.PushCell(0);
-    QTest::mouseClick(window.Cell(1, 0), Qt::LeftButton);
+    click(1, 0);
     ASSERT_TRUE(WaitUntil([&] { return window.Game().player1Turn; }));
     EXPECT_TRUE(window.Game().requests.sounds.empty());
     EXPECT_EQ(window.LabelWidget(LabelId::TurnLine)->text(), "Player 1's Turn");
-    QTest::mouseClick(window.Cell(1, 10), Qt::LeftButton);
+    click(1, 10);
     EXPECT_EQ(window.LabelWidget(LabelId::TurnLine)->text(), "AI's Turn");
 }
 

@@ -1,0 +1,14 @@
+#include "window/freed_memory.h"
+
+#include <malloc.h>
+
+namespace vorlane::qt {
+
+void ReturnLargeBlocksWhenFreed() {
+    // A threshold set by hand stays where it is set.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace vorlane::qt
