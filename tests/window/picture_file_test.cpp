@@ -108,8 +108,8 @@ TEST(PictureFile, WhatIsNotAPictureFileIsNamed) {
 }
 
 // Where no thread can be created, the pictures are read all the same, on
-// the window's thread: those of 1x alongside the fonts, and those drawn for
-// a finer scale after the 1x ones (in a child process that may have no
+// the window's thread: those of 1x alongside the fonts, and the background
+// drawn for a finer scale after the picture files (in a child process that may have no
 // thread besides its main one).
 TEST(PictureTable, WithoutAThreadThePicturesAreReadOnTheWindowsThread) {
     if (!InThreadLimitedChild()) return RunInThreadLimitedChild(1);
@@ -122,10 +122,12 @@ TEST(PictureTable, WithoutAThreadThePicturesAreReadOnTheWindowsThread) {
     EXPECT_TRUE(meanwhile);
     const std::optional<qt::PictureImages> images = qt::PictureTable::Read(SourceFolder("Images"), error, 2);
     ASSERT_TRUE(images) << error.toStdString();
-    for (const Picture p : AllPictures()) {
-        const auto& read = images->Files[static_cast<int>(p)];
-        EXPECT_EQ(read[1].size(), read[0].size() * 2) << PictureFile(p);
+    // A new window's pictures, drawn for the scale, and its background.
+    for (const Picture p : {Picture::Grid, Picture::Grid2, Picture::BGWater}) {
+        const int i = static_cast<int>(p);
+        EXPECT_EQ(images->Files[i][1].size(), images->Sizes[i] * 2) << PictureFile(p);
     }
+    EXPECT_FALSE(images->Background.isNull());
 }
 
 }  // namespace
