@@ -6,6 +6,9 @@
 # given (by default the environment's). It builds into build-play/ (or
 # $PLAY_BUILD_DIR), with the options of ./play.sh.
 # Usage: scripts/screenshot.sh [FILE [LOCALE]], e.g. docs/screenshot-de.png de_DE.UTF-8
+# With VORLANE_SCENE=preview it stops while placing, the pointer next to an
+# anchor (the placement preview); with VORLANE_SCENE=odds Show Odds is on
+# after the shots.
 #        scripts/run_on_xvfb.sh scripts/screenshot.sh --on-display PROGRAM FILE [LOCALE]
 #          (the game as built, on a display already there: what the tests run)
 # A click that misses its cell (a changed layout, see
@@ -55,9 +58,25 @@ cell_corner() {
 click_cell() { cell_corner "$@"; xdotool mousemove --sync $((left + cx + CELL_SIZE / 2)) $((top + cy + CELL_SIZE / 2)) click 1; }
 cell_pixels() { cell_corner "$@"; import -window root -crop "${CELL_SIZE}x${CELL_SIZE}+$((left + cx))+$((top + cy))" rgb:- | md5sum; }
 
+# The window cut from the screen, once what it shows has been drawn.
+shoot() {
+  sleep 1
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+  echo "wrote $out"
+}
+scene=${VORLANE_SCENE:-battle}
+
 # The fleet: each ship by its anchor and the cell next to it (placing
 # answers each click at once).
 for pair in "11 12" "27 37" "52 53" "65 75" "88 89"; do
+  if [ "$scene" = preview ] && [ "$pair" = "52 53" ]; then
+    # The Submarine's anchor set, the pointer on the cell to its right.
+    click_cell 1 52
+    cell_corner 1 53
+    xdotool mousemove --sync $((left + cx + CELL_SIZE / 2)) $((top + cy + CELL_SIZE / 2))
+    shoot
+    exit 0
+  fi
   for cell in $pair; do
     click_cell 1 "$cell"
   done
@@ -85,7 +104,5 @@ for cell in 44 45 46 43 34 64 54 22 77 71 18 95; do
 done
 # The pointer off the boards; the computer's last answer and the ring.
 xdotool mousemove $((left + CLIENT_WIDTH - 25)) $((top + CLIENT_HEIGHT - 13))
-sleep 1
-
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
-echo "wrote $out"
+[ "$scene" != odds ] || xdotool key ctrl+h
+shoot

@@ -86,5 +86,30 @@ TEST(TakeBackAnchor, DoesNothingWithoutAnAnchorToTakeBack) {
     }
 }
 
+// The right button takes back an anchor that is set; without one it counts
+// as any button does: the same state as a left release.
+TEST(TakeBackAnchor, TheRightButtonTakesBackAnAnchorOrElseCountsAsAnyButton) {
+    const struct {
+        const char* what;
+        bool anchorFirst;
+        bool takesBack;
+    } cases[] = {{"an anchor set", true, true}, {"no anchor set", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDriver right, left;
+        for (GameDriver* d : {&right, &left}) {
+            if (c.anchorFirst) d->Click1(At(4, 4));
+        }
+        PlayerCellRightReleased(right.g, At(4, 5));
+        if (c.takesBack) {
+            TakeBackAnchor(left.g);
+        } else {
+            PlayerCellReleased(left.g, At(4, 5));
+        }
+        ExpectSameSnapshot(Snapshot(left.g), Snapshot(right.g));
+        EXPECT_EQ(right.g.anchorSet[kHuman], !c.takesBack);
+    }
+}
+
 }  // namespace
 }  // namespace vorlane::testing

@@ -75,13 +75,36 @@ void BoardWidget::SetFocusCell(int index) {
     update(rects_[focusCell_]);
     focusCell_ = index;
     update(rects_[focusCell_]);
+    keysMovedLast_ = true;
+    Repoint();
     if (hasFocus()) TellAssistiveTechnology(index, QAccessible::Focus);
 }
 
 void BoardWidget::SetFocusFrame(bool shown) {
     if (frame_ == shown) return;
     frame_ = shown;
+    if (shown) keysMovedLast_ = true;
     update(rects_[focusCell_]);
+    Repoint();
+}
+
+void BoardWidget::SetPointerFollowed(bool followed) {
+    setMouseTracking(followed);
+    if (!followed) pointerCell_ = -1;
+    Repoint();
+}
+
+int BoardWidget::PointedCell() const {
+    const int framed = FocusFrameShown(focusCell_) ? focusCell_ : -1;
+    if (keysMovedLast_ && framed >= 0) return framed;
+    return pointerCell_ >= 0 ? pointerCell_ : framed;
+}
+
+void BoardWidget::Repoint() {
+    const int now = PointedCell();
+    if (now == pointed_) return;
+    pointed_ = now;
+    emit pointedCellChanged(now);
 }
 
 QColor BoardWidget::FrameColour() { return {255, 255, 0}; }
@@ -141,12 +164,39 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const int cell = pressedCell_;
     if (event->buttons() == Qt::NoButton) pressedCell_ = -1;
-    if (cell >= 0) Release(cell);
+    if (cell < 0) return;
+    if (event->button() == Qt::RightButton) {
+        emit rightReleased(cell);
+    } else {
+        Release(cell);
+    }
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    if (!hasMouseTracking()) return;
+    const int cell = CellAt(event->position().toPoint());
+    if (cell == pointerCell_) return;
+    pointerCell_ = cell;
+    keysMovedLast_ = false;
+    Repoint();
+}
+
+void BoardWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    pointerCell_ = -1;
+    Repoint();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    Repoint();
 }
 
 // Assistive technology hears of the focus cell after the board itself.
 void BoardWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    Repoint();
     if (QAccessible::isActive()) {
         QMetaObject::invokeMethod(
             this, [this] { if (hasFocus()) TellAssistiveTechnology(focusCell_, QAccessible::Focus); },

@@ -2,8 +2,9 @@
 // shows the picture the window gives it, stretched to its place (cells are
 // set one pixel closer than their size, a later cell over an earlier one);
 // whatever lies over the board (an overlay) is drawn over the cells, and the
-// focus frame over both. A release of any mouse button reports the cell the
-// button went down on; pointing at a cell shows its tooltip. For assistive
+// focus frame over both. A release of a mouse button reports the cell the
+// button went down on (the right button's apart); pointing at a cell shows
+// its tooltip. For assistive
 // technology every cell is an object of its own, a child of the board
 // (board_accessible.h), with the words the window gives it.
 #pragma once
@@ -67,6 +68,13 @@ public:
     // What a mouse release over a cell does.
     void Release(int index) { emit released(index); }
 
+    // Whether the board follows the pointer as it moves (for PointedCell).
+    void SetPointerFollowed(bool followed);
+    // The cell the player points at: the one under the pointer, or the
+    // framed one while the board holds the keyboard focus, whichever moved
+    // last; -1 when neither is on the board.
+    int PointedCell() const;
+
     // The frame's colours: a yellow band between black lines, which reads
     // on the blue and the dark red sea, on the grid, the marks and ships.
     static QColor FrameColour();
@@ -74,16 +82,23 @@ public:
 
 signals:
     void released(int index);
+    void rightReleased(int index);
+    void pointedCellChanged(int index);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void TellAssistiveTechnology(int index, int what) const;
+    // Tells of a new PointedCell, after the pointer or the frame moved.
+    void Repoint();
 
     std::array<QRect, kCells> rects_{};
     std::array<QPixmap, kCells> pictures_{};
@@ -92,6 +107,9 @@ private:
     int focusCell_ = 0;
     int pressedCell_ = -1;
     bool frame_ = false;
+    int pointerCell_ = -1;      // under the pointer, while it is followed
+    bool keysMovedLast_ = false;  // the frame moved after the pointer
+    int pointed_ = -1;            // PointedCell as last told
 };
 
 }  // namespace vorlane::qt

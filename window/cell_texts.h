@@ -1,7 +1,8 @@
 // Keeps the words of every board cell in step with what the cell shows:
 // its accessible name ("E6, miss") and description ("Computer's board, E6,
-// miss"), which assistive technology reads and is told about when they
-// change, and its tooltip, the cell's name.
+// miss", and what an aid shows there: "..., odds 23 %"), which assistive
+// technology reads and is told about when they change, and its tooltip,
+// the cell's name.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "view/cell_reading.h"
+#include "view/window_view.h"
 
 namespace vorlane::qt {
 
@@ -19,10 +21,15 @@ public:
     using Boards = std::array<BoardWidget*, 2>;
 
     // After every event: rewrites the words that changed.
-    void Update(const GameState& g, const Boards& cells);
+    void Update(const GameState& g, const WindowView& view, const Boards& cells);
 
 private:
-    using Readings = std::array<std::array<CellReading, kCells>, 2>;
+    struct Reading {
+        CellReading cell;
+        std::optional<Text> aid;  // AidWords
+        bool operator==(const Reading&) const = default;
+    };
+    using Readings = std::array<std::array<Reading, kCells>, 2>;
     std::optional<Readings> shown_;  // what the words were last made from
 };
 

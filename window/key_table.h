@@ -11,7 +11,7 @@
 namespace vorlane::qt {
 
 // The command a row's keys are the shortcuts of, if any: a menu entry's,
-// or (TakeBack) the boards' own.
+// or (TakeBack) the window's own.
 enum class KeyCommand { None, NewGame, Exit, HowToPlay, PlaceMyFleet, ShowOdds, TakeBack };
 
 struct KeyRow {

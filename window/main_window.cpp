@@ -24,6 +24,7 @@
 #include "view/cell_reading.h"
 #include "view/texts.h"
 #include "window/application.h"
+#include "window/board_aids.h"
 #include "window/board_keys.h"
 #include "window/board_widget.h"
 #include "window/fonts.h"
@@ -217,9 +218,15 @@ void MainWindow::BuildMenu() {
     odds->setShortcuts(ShortcutsOf(KeyCommand::ShowOdds));
     connect(odds, &QAction::toggled, this, [this](bool on) {
         aids_.showOdds = on;
-        Render(ViewOf(g_, aids_, odds_));
+        RenderView();
     });
     file->addSeparator();
+    // Esc takes back an anchor wherever the keyboard focus is in the window.
+    auto* takeBack = new QAction(this);
+    takeBack->setObjectName("takeBackAction");
+    takeBack->setShortcuts(ShortcutsOf(KeyCommand::TakeBack));
+    connect(takeBack, &QAction::triggered, this, [this] { Run(TakeBackAnchor); });
+    addAction(takeBack);
     // The sound is on at every start; the choice is never stored.
     QAction* sound = file->addAction(Tr(QT_TRANSLATE_NOOP("Window", "&Sound")));
     sound->setObjectName("soundAction");
@@ -302,9 +309,21 @@ void MainWindow::BuildControls() {
             SetUpSound();
             Run([released, index](GameState& g) { released(g, index); });
         });
+        // On the human's board the right button takes back an anchor.
+        const auto rightReleased = board == kHuman ? PlayerCellRightReleased : ComputerCellReleased;
+        connect(cells, &BoardWidget::rightReleased, this, [this, rightReleased](int index) {
+            SetUpSound();
+            Run([rightReleased, index](GameState& g) { rightReleased(g, index); });
+        });
         boards_[board] = cells;
     }
     boardKeys_ = new BoardKeys(boards_, this);
+    // The placement preview follows the cell pointed at on the human's board.
+    boards_[kHuman]->SetPointerFollowed(true);
+    connect(boards_[kHuman], &BoardWidget::pointedCellChanged, this, [this](int index) {
+        aids_.pointedCell = index >= 0 ? std::optional<int>(index) : std::nullopt;
+        if (!inEvent_ && !quitting_) RenderView();
+    });
 
     BuildOptionsPanel();
 }
@@ -415,8 +434,7 @@ void MainWindow::Run(const std::function<void(GameState&)>& event) {
 void MainWindow::AfterEvent() {
     sound_.PlayAll(g_.requests.sounds);
     SyncTimers(std::exchange(ticked_, std::nullopt));
-    Render(ViewOf(g_, aids_, odds_));
-    cellTexts_.Update(g_, boards_);
+    RenderView();
     boardKeys_->Follow(BoardInPlay(g_));
     if (g_.requests.raiseMainWindow) {
         // The main window keeps the focus (never taken from another
@@ -465,6 +483,12 @@ std::optional<long long> MainWindow::NextWake(TimerId id) const {
     return armedFor_[i];
 }
 
+void MainWindow::RenderView() {
+    const WindowView view = ViewOf(g_, aids_, odds_);
+    Render(view);
+    cellTexts_.Update(g_, view, boards_);
+}
+
 void MainWindow::Render(const WindowView& view) {
     if (!drawn_ || view.title != drawn_->title) setWindowTitle(Shown(view.title));
     RenderLabels(view);
@@ -472,6 +496,12 @@ void MainWindow::Render(const WindowView& view) {
     RenderOptionsPanel(view);
     if (!drawn_ || view.printedLines != drawn_->printedLines) surface_->SetPrintedLines(view.printedLines);
     if (!drawn_ || view.placeMyFleet != drawn_->placeMyFleet) placeMyFleetAction_->setEnabled(view.placeMyFleet);
+    if (!drawn_ || view.preview != drawn_->preview) {
+        boards_[kHuman]->SetOverlay(view.preview ? PreviewOverlay(*view.preview) : BoardWidget::Overlay());
+    }
+    if (!drawn_ || view.odds != drawn_->odds) {
+        boards_[kComputer]->SetOverlay(view.odds ? OddsOverlay(*view.odds) : BoardWidget::Overlay());
+    }
     drawn_ = view;
     RenderAimRing();
 }

@@ -93,6 +93,8 @@ private:
 
     // Brings the widgets up to `view`, redrawing what differs from the
     // view drawn last.
+    // The view of the game and the aids, rendered, and the cells' words.
+    void RenderView();
     void Render(const WindowView& view);
     void RenderLabels(const WindowView& view);
     void RenderPictures(const WindowView& view);

@@ -1,6 +1,6 @@
 // Every event the game answers: the entry points a front end forwards to.
-// StartUp, NewGame, Exit (game/startup.h); PlayerCellReleased and
-// TakeBackAnchor (human/human_placement.h), PlaceMyFleet
+// StartUp, NewGame, Exit (game/startup.h); PlayerCellReleased,
+// PlayerCellRightReleased and TakeBackAnchor (human/human_placement.h), PlaceMyFleet
 // (human/place_my_fleet.h) and ComputerCellReleased (human/human_firing.h);
 // SelectLevel (opponent/turn_driver.h); PrintGrid and CleanPrint
 // (game/grid_print.h); and a tick of each timer (TickTimer,

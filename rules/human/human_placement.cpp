@@ -35,6 +35,14 @@ void TakeBackAnchor(GameState& g) {
     g.prompt = {kShipTexts[*g.shipToPlace[kHuman]].placePrompt};
 }
 
+void PlayerCellRightReleased(GameState& g, int index) {
+    if (HumanPlacing(g) && g.anchorSet[kHuman]) {
+        TakeBackAnchor(g);
+    } else {
+        PlayerCellReleased(g, index);
+    }
+}
+
 bool HumanPlacing(const GameState& g) { return g.placing && g.player1Turn && g.shipToPlace[kHuman].has_value(); }
 
 }  // namespace vorlane
