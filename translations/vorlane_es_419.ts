@@ -46,5 +46,9 @@ hand (a test names any message here that vorlane_es.ts no longer has).
         <source>what a click on the framed cell does: an anchor or a direction while placing, a shot at the computer&apos;s board</source>
         <translation>lo mismo que un clic en la casilla enmarcada: al colocar, la casilla inicial de un barco o su dirección; en la batalla, un disparo al tablero de la computadora</translation>
     </message>
+    <message>
+        <source>Show Odds (the chance of a ship in each cell of the computer&apos;s board)</source>
+        <translation>Mostrar probabilidades (la probabilidad de que haya un barco en cada casilla del tablero de la computadora)</translation>
+    </message>
 </context>
 </TS>

@@ -254,6 +254,26 @@
         <source>Patrol Boat, sunk</source>
         <translation>Patrouilleur, coulé</translation>
     </message>
+    <message id="preview-fits">
+        <source>%1, %2 to %3, fits</source>
+        <extracomment>What a screen reader adds to a cell while placing, for the ship a click there would place: %1 the ship, %2 and %3 its first and last cell (&quot;Carrier, E6 to E10, fits&quot;).</extracomment>
+        <translation>%1, %2 à %3, placement possible</translation>
+    </message>
+    <message id="preview-crosses">
+        <source>%1, %2 to %3, would cross the %4</source>
+        <extracomment>As above, for a ship that would be refused: %4 is the ship already placed that it would cross (&quot;Carrier, E6 to E10, would cross the Submarine&quot;).</extracomment>
+        <translation>%1, %2 à %3, croiserait un autre navire&#xa0;: %4</translation>
+    </message>
+    <message id="preview-leaves-board">
+        <source>%1, from %2, would leave the board</source>
+        <extracomment>As above, for a ship that would be refused: %2 is its first cell (&quot;Carrier, from E8, would leave the board&quot;).</extracomment>
+        <translation>%1, depuis %2, sortirait de la grille</translation>
+    </message>
+    <message id="cell-odds">
+        <source>odds %1 %</source>
+        <extracomment>What a screen reader adds to a cell of the computer&apos;s board with Show Odds on: the chance, in whole percent, that a ship covers it (&quot;odds 23 %&quot;).</extracomment>
+        <translation>%1&#xa0;% de chances</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -344,6 +364,18 @@
         <source>with the underlined letter of a menu: opens that menu</source>
         <translation>avec la lettre soulignée d’un menu&#xa0;: ouvre ce menu</translation>
     </message>
+    <message>
+        <source>take back the anchor of the ship you are placing</source>
+        <translation>annuler la case de départ du navire que vous placez</translation>
+    </message>
+    <message>
+        <source>Place My Fleet (the ships you have not placed yet, at random)</source>
+        <translation>Placer ma flotte (répartit au hasard les navires que vous n’avez pas encore placés)</translation>
+    </message>
+    <message>
+        <source>Show Odds (the chance of a ship in each cell of the computer&apos;s board)</source>
+        <translation>Afficher les chances (pour chaque case de la grille de l’ordinateur, les chances qu’un navire s’y trouve)</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -429,6 +461,14 @@
     <message>
         <source>Vorlane AI</source>
         <translation>IA de Vorlane</translation>
+    </message>
+    <message>
+        <source>Place My &amp;Fleet</source>
+        <translation>&amp;Placer ma flotte</translation>
+    </message>
+    <message>
+        <source>Show &amp;Odds</source>
+        <translation>Afficher les &amp;chances</translation>
     </message>
 </context>
 </TS>

@@ -110,12 +110,6 @@ constexpr std::array<TextRow, kTextIdCount> kTexts = {{
      true},
 }};
 
-// Texts whose translations are still to come: the window shows their
-// English meanwhile, and the translation test passes them over. A text
-// leaves this list when every language has it.
-constexpr TextId kAwaitingTranslation[] = {T::PreviewFits, T::PreviewCrosses, T::PreviewLeavesBoard,
-                                           T::CellOdds};
-
 constexpr bool RowsInIdOrder() {
     for (std::size_t n = 0; n < kTexts.size(); ++n) {
         if (static_cast<std::size_t>(kTexts[n].id) != n) return false;
@@ -135,13 +129,6 @@ std::string RenderArg(const TextArg& arg) {
 const TextRow& TextRowOf(TextId id) { return kTexts.at(static_cast<std::size_t>(id)); }
 
 const std::array<TextRow, kTextIdCount>& AllTexts() { return kTexts; }
-
-bool AwaitsTranslation(TextId id) {
-    for (TextId awaiting : kAwaitingTranslation) {
-        if (awaiting == id) return true;
-    }
-    return false;
-}
 
 std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& args) {
     // One pass, so that an argument's own text is never read as a placeholder.

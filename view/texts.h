@@ -22,9 +22,6 @@ struct TextRow {
 
 const TextRow& TextRowOf(TextId id);
 const std::array<TextRow, kTextIdCount>& AllTexts();
-// A new text whose translations are still to come: until they do, the
-// window shows its English in every language.
-bool AwaitsTranslation(TextId id);
 
 // The text in English, its arguments filled in.
 std::string English(const Text& text);
