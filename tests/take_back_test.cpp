@@ -96,18 +96,17 @@ TEST(TakeBackAnchor, TheRightButtonTakesBackAnAnchorOrElseCountsAsAnyButton) {
     } cases[] = {{"an anchor set", true, true}, {"no anchor set", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameDriver right, left;
-        for (GameDriver* d : {&right, &left}) {
-            if (c.anchorFirst) d->Click1(At(4, 4));
-        }
-        PlayerCellRightReleased(right.g, At(4, 5));
+        GameDriver d;
+        if (c.anchorFirst) d.Click1(At(4, 4));
+        GameState left = d.g;
+        PlayerCellRightReleased(d.g, At(4, 5));
         if (c.takesBack) {
-            TakeBackAnchor(left.g);
+            TakeBackAnchor(left);
         } else {
-            PlayerCellReleased(left.g, At(4, 5));
+            PlayerCellReleased(left, At(4, 5));
         }
-        ExpectSameSnapshot(Snapshot(left.g), Snapshot(right.g));
-        EXPECT_EQ(right.g.anchorSet[kHuman], !c.takesBack);
+        ExpectSameSnapshot(Snapshot(left), Snapshot(d.g));
+        EXPECT_EQ(d.g.anchorSet[kHuman], !c.takesBack);
     }
 }
 

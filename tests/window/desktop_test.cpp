@@ -284,8 +284,9 @@ TEST_F(SmallScreenBoxes, EveryBoxLiesOnTheAreaWithItsButtonInside) {
                            (text->widget()->height() > text->viewport()->height());
                 }));
                 const bool fillsTheArea = box->frameGeometry().height() == area.height();
-                EXPECT_EQ(text->verticalScrollBar()->isVisible(), fillsTheArea)
-                    << "text " << text->widget()->width() << " x " << text->widget()->height() << " in "
+                // (A box that fills the area may just hold its text whole.)
+                EXPECT_TRUE(!text->verticalScrollBar()->isVisible() || fillsTheArea)
+                    << "a box shorter than the area scrolls: text " << text->widget()->width() << " x " << text->widget()->height() << " in "
                     << text->viewport()->width() << " x " << text->viewport()->height();
                 if (!fillsTheArea) {
                     EXPECT_LE(text->widget()->height(), text->viewport()->height());
