@@ -162,9 +162,14 @@ class ScreenReaderView(unittest.TestCase):
                    "the focus on B10")
 
         # The fleet, with the keyboard: five ships along the top five lines.
-        for line in range(5):
-            if line > 0:
-                self.keys("Down", "Home")
+        # Framed next to its anchor, the first ship is read as it would lie.
+        self.keys("space", "Right")
+        pump_until(lambda: self.cell(0, "C10") is not None
+                   and self.cell(0, "C10").description.endswith(", Carrier, B10 to F10, fits"),
+                   "the framed cell's words for the ship it would place")
+        self.keys("Return")
+        for line in range(1, 5):
+            self.keys("Down", "Home")
             self.keys("space", "Right", "Return")
         pump_until(lambda: self.label("Battle!") is not None, "the battle")
         # The focus went to the computer's board.
@@ -204,6 +209,13 @@ class ScreenReaderView(unittest.TestCase):
                   if o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                   and o.description.startswith("Computer's board, ")}
         self.assertLessEqual(states, {"water", "miss", "hit"})
+
+        # With Show Odds on, each cell not fired at reads its odds.
+        self.keys("ctrl+h")
+        pump_until(lambda: self.cell(1, "B10") is not None
+                   and re.search(r", odds \d{1,3} %$", self.cell(1, "B10").description),
+                   "the odds in a cell's words")
+        self.assertNotIn("odds", self.cell(1, "A10").description)
 
         # Ctrl+Q ends the program.
         self.keys("ctrl+q")
