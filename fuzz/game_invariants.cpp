@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "opponent/turn_driver.h"
 #include "view/window_view.h"
 
 namespace vorlane {
@@ -60,12 +61,11 @@ std::vector<int> PlacedCells(const ShipPlacement& p, int length) {
 }
 
 // Ships are placed in fleet order; `placed` counts those on the board.
-std::string FleetBroken(const GameState& g, int side, int& placed, bool& fleetSunk) {
+std::string FleetBroken(const GameState& g, const WindowView& view, int side, int& placed, bool& fleetSunk) {
     const Board& board = g.boards[side];
     const int next = g.shipToPlace[side] ? static_cast<int>(*g.shipToPlace[side]) : kShipCount;
     placed = next;
     fleetSunk = true;
-    const WindowView view = ViewOf(g);
     for (const ShipClass& ship : kFleet) {
         const ShipState& state = g.fleets[side][ship.ship];
         auto who = [&] { return Say(SideName(side), " ", ShipName(ship.ship), ": "); };
@@ -155,8 +155,9 @@ std::string BrokenInvariant(const GameState& g) {
     if (broken.empty()) broken = CellsBroken(g);
     PerSide<int> placed{};
     PerSide<bool> sunk{};
+    const WindowView view = ViewOf(g);
     for (int side = 0; side < 2 && broken.empty(); ++side) {
-        broken = FleetBroken(g, side, placed[side], sunk[side]);
+        broken = FleetBroken(g, view, side, placed[side], sunk[side]);
     }
     if (broken.empty()) broken = PhaseBroken(g, placed, sunk);
     if (broken.empty()) broken = CountersBroken(g);
@@ -164,7 +165,7 @@ std::string BrokenInvariant(const GameState& g) {
 }
 
 void ComputerTurnLength::Before(const GameState& g) {
-    computerToFire_ = !g.placing && g.battleOn && g.computerTurn;
+    computerToFire_ = ComputerMayFire(g);
 }
 
 std::string ComputerTurnLength::After(const GameState& g, bool attackTick) {

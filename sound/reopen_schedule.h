@@ -23,8 +23,4 @@ constexpr std::chrono::seconds ReopenDelay(int failures) {
     return std::min(delay, kLongestReopenDelay);
 }
 
-// A sound asked for while there is no device brings the next try forward,
-// but tries follow each other at least this far apart.
-inline constexpr std::chrono::seconds kReopenOnPlayGap{1};
-
 }  // namespace vorlane

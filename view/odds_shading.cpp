@@ -14,8 +14,6 @@ OddsShading ShadingOf(const OddsScene& scene, const Odds& odds) {
         shading.cells[i] = CellOdds{chance, static_cast<int>(std::lround(chance * 100)), OddsColour(chance),
                                     odds.MostLikely[i]};
     }
-    shading.basis = odds.Basis;
-    shading.standardError = odds.StandardError;
     return shading;
 }
 

@@ -26,8 +26,6 @@ struct CellOdds {
 
 struct OddsShading {
     std::array<std::optional<CellOdds>, kCells> cells;  // nothing for a cell fired at
-    OddsBasis basis = OddsBasis::Exact;
-    double standardError = 0;  // of an estimate: see view/odds.h
 
     bool operator==(const OddsShading&) const = default;
 };

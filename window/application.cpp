@@ -26,8 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
+        if (event->type() == QEvent::Paint) {
+            // Once: a filter removed gets no event after this one.
             QCoreApplication::instance()->removeEventFilter(this);
             // After the painting of the whole frame, which this event is part of.
             QMetaObject::invokeMethod(
@@ -40,9 +40,6 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    bool painted_ = false;
 };
 
 }  // namespace

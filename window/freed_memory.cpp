@@ -4,7 +4,8 @@
 
 namespace vorlane::qt {
 
-void ReturnLargeBlocksWhenFreed() {
+void SetUpHeaps() {
+    mallopt(M_ARENA_MAX, 1);
     // A threshold set by hand stays where it is set.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }

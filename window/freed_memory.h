@@ -8,10 +8,13 @@
 
 namespace vorlane::qt {
 
+// Every thread allocates from the one heap: glibc would reserve 64 MB of
+// address space for each thread's own, which under a memory limit (ulimit
+// -v) leaves none to draw the window with; the memory used is the same.
 // Large blocks (from 128 KiB: pictures, decoded sounds) are mapped on their
-// own and returned to the system when freed, on every thread, whatever was
-// freed before. Called first in main.
-void ReturnLargeBlocksWhenFreed();
+// own and returned to the system when freed, whatever was freed before.
+// Called first in main.
+void SetUpHeaps();
 
 // Returns the free pages of every heap, once a burst of work is done (the
 // start-up).

@@ -1,9 +1,6 @@
 // The program: finds its pictures and sounds (beside itself, or in the data
 // folder of an installed copy), loads the pictures, opens the main window
 // and runs until the window closes.
-#include <malloc.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,8 +25,7 @@ namespace {
 // Without a thread for Qt the window could not be drawn, nor the program
 // ended: one line and exit status 2, at once.
 [[noreturn]] void StopWithoutThreads(const std::string& why) {
-    std::fprintf(stderr, "vorlane: cannot start: no thread can be created: %s\n", why.c_str());
-    std::fflush(stderr);
+    vorlane::qt::ReportStartupFailure(QString::fromStdString("cannot start: no thread can be created: " + why), false);
     std::_Exit(2);
 }
 
@@ -43,12 +39,7 @@ int main(int argc, char* argv[]) {
     // Before anything else: no library may write into another file.
     vorlane::qt::OpenClosedStandardStreams();
     vorlane::qt::EndOnOutOfMemory();
-    // Every thread allocates from the one heap: glibc would reserve 64 MB
-    // of address space for each thread's own, which under a memory limit
-    // (ulimit -v) leaves none to draw the window with. The memory used is
-    // the same.
-    mallopt(M_ARENA_MAX, 1);
-    vorlane::qt::ReturnLargeBlocksWhenFreed();
+    vorlane::qt::SetUpHeaps();
     // Before the window system: Qt's painting must never wait for a thread
     // that a process or memory limit keeps from starting.
     std::string noThread;

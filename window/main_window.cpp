@@ -304,17 +304,18 @@ void MainWindow::BuildControls() {
     for (int board = 0; board < 2; ++board) {
         auto* cells = new BoardWidget(surface_);
         cells->setObjectName(board == kHuman ? "playerBoard" : "computerBoard");
-        const auto released = board == kHuman ? PlayerCellReleased : ComputerCellReleased;
-        connect(cells, &BoardWidget::released, this, [this, released](int index) {
-            SetUpSound();
-            Run([released, index](GameState& g) { released(g, index); });
-        });
-        // On the human's board the right button takes back an anchor.
-        const auto rightReleased = board == kHuman ? PlayerCellRightReleased : ComputerCellReleased;
-        connect(cells, &BoardWidget::rightReleased, this, [this, rightReleased](int index) {
-            SetUpSound();
-            Run([rightReleased, index](GameState& g) { rightReleased(g, index); });
-        });
+        // A release over a cell runs its event there; on the human's board
+        // the right button's takes back an anchor.
+        const auto forward = [this](void (*event)(GameState&, int)) {
+            return [this, event](int index) {
+                SetUpSound();
+                Run([event, index](GameState& g) { event(g, index); });
+            };
+        };
+        connect(cells, &BoardWidget::released, this,
+                forward(board == kHuman ? PlayerCellReleased : ComputerCellReleased));
+        connect(cells, &BoardWidget::rightReleased, this,
+                forward(board == kHuman ? PlayerCellRightReleased : ComputerCellReleased));
         boards_[board] = cells;
     }
     boardKeys_ = new BoardKeys(boards_, this);
@@ -564,7 +565,7 @@ void MainWindow::RenderPictures(const WindowView& view) {
                 if (!shown || place != ShownBox(*shown)) picture->setGeometry(Pixels(place, scale_));
                 // A ship's picture is read when it is first shown.
                 if (m.shown && (redraw || !shown->shown || m.picture != shown->picture ||
-                                place.Width != ShownBox(*shown).Width || place.Height != ShownBox(*shown).Height)) {
+                                m.box.Width != shown->box.Width || m.box.Height != shown->box.Height)) {
                     picture->setPixmap(PictureFor(picture, m.picture));
                 }
                 if (!shown || m.shown != shown->shown) picture->setVisible(m.shown);

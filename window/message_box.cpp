@@ -15,12 +15,10 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "window/screen_fit.h"
+
 namespace vorlane::qt {
 namespace {
-
-// The frame a window manager is likely to give the box before it is shown,
-// when its parent has none to go by.
-constexpr QMargins kLikelyFrame(4, 28, 4, 4);
 
 // Lines of text as wide as a reader takes in at a glance, in characters;
 // up to the widest when that spares the text a scroll bar.
@@ -55,10 +53,10 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     setWindowTitle(title);
     setAccessibleDescription(text);
 
-    iconLabel_ = new QLabel(this);
-    iconLabel_->setPixmap(IconPicture(icon, this));
-    iconLabel_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    iconLabel_->setVisible(icon != QMessageBox::NoIcon);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setPixmap(IconPicture(icon, this));
+    iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    iconLabel->setVisible(icon != QMessageBox::NoIcon);
 
     text_ = new QLabel(text);
     text_->setTextFormat(Qt::PlainText);
@@ -79,7 +77,7 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(iconLabel_, 0, 0);
+    grid->addWidget(iconLabel, 0, 0);
     grid->addWidget(scroll_, 0, 1);
     grid->addWidget(buttons_, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -142,9 +140,7 @@ void MessageBox::Fit() {
     QRect outer(QPoint(), size().grownBy(frameUsed_));
     outer.moveCenter(parentWidget() != nullptr ? parentWidget()->window()->frameGeometry().center()
                                                : area.center());
-    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
-    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
-    move(outer.topLeft());  // a window's position is its frame's
+    move(KeptOnArea(outer, area));  // a window's position is its frame's
 }
 
 void MessageBox::showEvent(QShowEvent* event) {

@@ -36,7 +36,6 @@ private:
     void Fit();
 
     QMessageBox::Icon icon_;
-    QLabel* iconLabel_;
     QLabel* text_;
     QScrollArea* scroll_;
     QDialogButtonBox* buttons_;

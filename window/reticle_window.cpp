@@ -44,9 +44,7 @@ ReticleWindow::ReticleWindow(QWidget* owner)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 255, 128));
     setPalette(p);
-    const int size = layout::ScaledPixels(layout::kAimRingSize, scale_);
-    setFixedSize(size, size);
-    CutToShape();
+    SizeToScale();
     owner_->installEventFilter(this);
     if (!isWindow()) hide();  // shown when the game shows it, as the window is
 }
@@ -64,10 +62,14 @@ QRegion ReticleWindow::RingShape(int width, int height, int hole) {
 void ReticleWindow::SetScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    const int size = layout::ScaledPixels(layout::kAimRingSize, scale);
+    SizeToScale();
+    update();
+}
+
+void ReticleWindow::SizeToScale() {
+    const int size = layout::ScaledPixels(layout::kAimRingSize, scale_);
     setFixedSize(size, size);
     CutToShape();
-    update();
 }
 
 // The disc and its hole traced in device pixels; the hole keeps the parity

@@ -63,6 +63,7 @@ protected:
 private:
     void Follow();
     bool OwnerOnView() const;
+    void SizeToScale();  // its size and shape for scale_
     void CutToShape();
 
     QWidget* owner_;

@@ -11,13 +11,11 @@
 #include "view/layout.h"
 
 namespace vorlane::qt {
-namespace {
 
-// The frame a window manager is likely to give the window, until the
-// window is shown and its real frame known.
-constexpr QMargins kLikelyFrame(4, 28, 4, 4);
-
-}  // namespace
+QPoint KeptOnArea(const QRect& outer, const QRect& area) {
+    return {std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()))};
+}
 
 ScreenFit::ScreenFit(QWidget* window, int fixedHeight, std::function<void(int)> layOut)
     : QObject(window), window_(window), fixedHeight_(fixedHeight), layOut_(std::move(layOut)),
@@ -59,9 +57,7 @@ void ScreenFit::KeepOnScreen() {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QRect outer(window_->pos(), window_->size().grownBy(Frame()));  // pos() is the frame's
-    QPoint place = outer.topLeft();
-    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())));
-    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height())));
+    const QPoint place = KeptOnArea(outer, area);
     if (place != outer.topLeft()) window_->move(place);
 }
 

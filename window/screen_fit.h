@@ -13,12 +13,23 @@
 #include <functional>
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QObject>
 
 class QScreen;
 class QWidget;
 
 namespace vorlane::qt {
+
+// The frame a window manager is likely to give a window before it is
+// shown, when nothing better is known.
+inline constexpr QMargins kLikelyFrame(4, 28, 4, 4);
+
+// Where a window whose frame is `outer` goes so that the whole frame lies
+// on `area` (its top-left corner on it, where it is larger): the frame's
+// new top-left corner, which is the window's position.
+QPoint KeptOnArea(const QRect& outer, const QRect& area);
 
 class ScreenFit : public QObject {
     Q_OBJECT

@@ -15,6 +15,15 @@ namespace {
 // one a language, and a regional variant's over its language's.
 constexpr const char* kTranslationFolder = ":/i18n";
 constexpr const char* kVariantFolder = ":/i18n/regions";
+
+// The locales of the game's .qm files in `folder` ("de" of "vorlane_de.qm").
+QStringList LocalesIn(const char* folder) {
+    QStringList locales;
+    for (const QString& file : QDir(folder).entryList({"vorlane_*.qm"}, QDir::Files, QDir::Name)) {
+        locales << file.mid(8, file.size() - 8 - 3);
+    }
+    return locales;
+}
 // The game's texts by id (qtTrId), made from the same .ts files.
 constexpr const char* kGameTextFolder = ":/i18n/game";
 constexpr const char* kGameTextVariantFolder = ":/i18n/game/regions";
@@ -119,20 +128,8 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& language) {
     return name;
 }
 
-QStringList TranslatedLanguages() {
-    QStringList languages;
-    for (const QString& file : QDir(kTranslationFolder).entryList({"vorlane_*.qm"}, QDir::Files, QDir::Name)) {
-        languages << file.mid(8, file.size() - 8 - 3);
-    }
-    return languages;
-}
+QStringList TranslatedLanguages() { return LocalesIn(kTranslationFolder); }
 
-QStringList TranslatedVariants() {
-    QStringList variants;
-    for (const QString& file : QDir(kVariantFolder).entryList({"vorlane_*.qm"}, QDir::Files, QDir::Name)) {
-        variants << file.mid(8, file.size() - 8 - 3);
-    }
-    return variants;
-}
+QStringList TranslatedVariants() { return LocalesIn(kVariantFolder); }
 
 }  // namespace vorlane::qt
